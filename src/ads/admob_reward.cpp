@@ -1,0 +1,7 @@
+#include "ads/admob_reward.h"
+
+namespace perigee {
+
+AdMobReward::AdMobReward(Engine& engine) : Component(engine) {}
+
+}  // namespace perigee

@@ -1,0 +1,165 @@
+#include "core/flag_families.h"
+#include "core/floating_parts.h"
+#include "core/wall_looks.h"
+
+namespace perigee {
+namespace {
+
+constexpr Element kReadyLamp = map1_2[4];
+constexpr Element kMonitorScreen = map1_2[5];
+constexpr Element kModuleOnMonitor = map1_2[6];
+constexpr Element kLockSignal = map1_2[21];
+constexpr Element kMonitorButton = map1_2[22];
+constexpr Element kCoverLampOff = map1_2[29];
+constexpr Element kCoverLampOn = map1_2[30];
+constexpr Element kLockButton = map1_2[32];
+constexpr Element kRadarAlert = map1_2[35];
+constexpr Element kRadarRunning = map1_2[36];
+constexpr Element kArmsAlert = map1_2[37];
+constexpr Element kArmsManualAlert = map1_2[38];
+constexpr Element kCoreModuleAlert = map1_2[39];
+constexpr Element kEmuDisplayDead = map1_2[61];
+constexpr Element kEmuDisplayLive = map1_2[62];
+/// One for each EM-unit level, from 0.
+constexpr ElementRange kEmuPictures = map1_2.range(63, 67);
+/// The bars of levels 1 to 4 follow their screen.
+constexpr Element kBarScreens[] = {map1_2[72], map1_2[82]};
+constexpr Element kFullPowerMarks[] = {map1_2[77], map1_2[87]};
+
+constexpr int kTopLevel = 4;
+
+/// The right and left piece that the monitor shows for each power tier.
+constexpr Element kWingPieces[][2] = {
+    {Map1_2_EVAM_Truss_R01, Map1_2_EVAM_Truss_L01},
+    {Map1_2_EVAM_Truss_R02, Map1_2_EVAM_Truss_L02},
+    {Map1_2_EVAM_Truss_R03, Map1_2_EVAM_Truss_L03},
+    {Map1_2_EVAM_Paddle_R07, Map1_2_EVAM_Paddle_L07},
+};
+
+/// An arm's switch and cover. The right arm's elements lie ten after the left one's.
+struct ArmPanel {
+  Flag attached;
+  Flag unlocked;
+  Flag automatic;
+  int first;
+
+  Element switchPlate() const { return map1_2[first]; }
+  Element switchOnManual() const { return map1_2[first + 1]; }
+  Element switchOnAuto() const { return map1_2[first + 2]; }
+  Element coverFrame() const { return map1_2[first + 5]; }
+  Element cover() const { return map1_2[first + 6]; }
+  Element unlockedMark() const { return map1_2[first + 7]; }
+  ElementRange lock() const { return map1_2.range(first + 8, first + 9); }
+};
+
+constexpr ArmPanel kArmPanels[] = {
+    {&State::Flag1_ArmL_AllAttach, &State::flag_Ans09, &State::Flag1_ArmL_Auto, 40},
+    {&State::Flag1_ArmR_AllAttach, &State::flag_Ans10, &State::Flag1_ArmR_Auto, 50},
+};
+
+void moveCovers(GameManager& game, const std::string& motion) {
+  game.animate(Map1_2_CoverT_Move, "Map1_2_TCover_" + motion);
+  game.animate(Map1_2_CoverB_Move, "Map1_2_BCover_" + motion);
+}
+
+void showLock(GameManager& game) {
+  if (game.state.Flag_EVAUnit_Ans02Cover_Open) {
+    moveCovers(game, "StopOpen");
+  } else if (game.state.Flag_EVAUnit_Ready) {
+    moveCovers(game, "Open");
+    game.play(MachineSound::CoverMoves);
+    game.after(100ms, "Ans02Cover_Open01");
+  } else {
+    return;
+  }
+  game.show(kLockSignal, kLockButton, map1_2[kEmuPictures.first]);
+}
+
+void showOnMonitor(GameManager& game, Element piece, bool attached) {
+  game.show(piece);
+  game.animate(piece, attached ? "CI_EVAMonitor_SetOK" : "Map1_2_EVAM_SAM_NextEf01");
+}
+
+void showExteriorOnMonitor(GameManager& game, int level) {
+  const State& state = game.state;
+  for (int tier = 0; tier <= level && tier < kTopLevel; ++tier) {
+    const bool attached = tier < level || state.*kPowerTiers[tier].complete;
+    for (const Element piece : kWingPieces[tier]) showOnMonitor(game, piece, attached);
+  }
+  if (level == 0) return;
+  showOnMonitor(game, Map1_2_EVAM_Antena01, level > 1 || state.Flag1_Reflector01_Attach);
+  if (level > 1 || state.Flag1_EVAU_Rader_ON) {
+    showOnMonitor(game, Map1_2_EVAM_Joint01, level > 1 || state.Flag1_UnderJoint_ON);
+  }
+  if (level > 1) showOnMonitor(game, Map1_2_EVAM_CoreModule01, false);
+}
+
+void showAlerts(GameManager& game) {
+  const State& state = game.state;
+  const bool armsAutomatic = state.Flag1_ArmL_Auto && state.Flag1_ArmR_Auto;
+  if (state.PU_Level >= 1 && state.Flag1_Reflector01_Attach) {
+    game.setShown(kRadarAlert, !state.Flag1_EVAU_Rader_ON);
+    game.setShown(kRadarRunning, state.Flag1_EVAU_Rader_ON);
+  }
+  if (state.Flag1_CoreM_Attach) {
+    game.setShown(kArmsAlert, !state.Flag1_EVA_Arms_Start || !(state.Flag_ArmL1_Attach || state.Flag_ArmR1_Attach));
+  }
+  if (state.Flag1_ArmL_AllAttach && state.Flag1_ArmR_AllAttach) game.setShown(kArmsManualAlert, !armsAutomatic);
+  if (armsAutomatic) game.setShown(kCoreModuleAlert, state.PU_Level >= 3 && !state.flag_Item05);
+}
+
+void showEmuLevel(GameManager& game) {
+  const int level = game.state.EMU_Level;
+  if (level == 0) game.show(map1_2[kEmuPictures.first]);
+  if (level < 1 || level > kTopLevel) return;
+  game.showOnly(kEmuPictures, kEmuPictures.first + level);
+  for (const Element screen : kBarScreens) game.show(map1_2.range(screen.index + 1, screen.index + level));
+}
+
+void showRunningUnit(GameManager& game) {
+  moveCovers(game, "StopClose");
+  game.hide(kLockButton, kLockSignal, kCoverLampOff);
+  game.show(kMonitorButton, kMonitorScreen, kModuleOnMonitor, kBarScreens[0], kBarScreens[1], kCoverLampOn);
+  for (int level = 0; level <= kTopLevel; ++level) {
+    if (game.state.*kPowerLevelFlags[level]) showExteriorOnMonitor(game, level);
+  }
+  showAlerts(game);
+  showEmuLevel(game);
+}
+
+void showArmPanel(GameManager& game, const ArmPanel& arm) {
+  if (!(game.state.*arm.unlocked)) {
+    game.show(arm.lock());
+  } else if (!(game.state.*arm.automatic)) {
+    game.show(arm.switchPlate(), arm.switchOnManual());
+    game.hide(arm.switchOnAuto(), arm.coverFrame());
+  } else {
+    game.show(arm.coverFrame(), arm.cover());
+    game.hide(arm.switchPlate(), arm.unlockedMark(), arm.lock());
+  }
+}
+
+}  // namespace
+
+void showEvaWall(GameManager& game) {
+  State& state = game.state;
+  if (state.Flag_EVAUnit_Ready) {
+    game.show(kReadyLamp, kEmuDisplayLive);
+    game.hide(kEmuDisplayDead);
+  }
+  for (int level = 0; level < kTopLevel; ++level) {
+    if (state.*kPowerLevelFlags[level]) state.EMU_Level = level + 1;
+  }
+  showFloatingParts(game, {&kEvaRightMonitor, &kEvaLeftMonitor});
+  if (state.Flag0_Power_ON) {
+    game.setNumber(Map1_2_EMULevel, state.EMU_Level);
+    (state.flag_Ans02 ? showRunningUnit : showLock)(game);
+  }
+  for (const ArmPanel& arm : kArmPanels) {
+    if (state.*arm.attached) showArmPanel(game, arm);
+  }
+  for (const Element mark : kFullPowerMarks) game.setShown(mark, state.Flag0_Pow_LvMax);
+  if (state.Flag0_Pow_LvMax) moveCovers(game, "Lv04");
+}
+
+}  // namespace perigee

@@ -1,0 +1,112 @@
+#include "core/flag_families.h"
+#include "core/floating_parts.h"
+#include "core/wall_looks.h"
+
+namespace perigee {
+namespace {
+
+constexpr Element kTankButton = map1_4[5];
+constexpr Element kLeftGaugeGlow = map1_4[7];
+constexpr Element kRightGaugeGlow = map1_4[9];
+constexpr Element kSocketCover = map1_4[10];
+constexpr Element kLockButton = map1_4[11];
+constexpr Element kLeftLamp = map1_4[12];
+constexpr Element kRightLamp = map1_4[14];
+constexpr Element kMakerAsleep = map1_4[16];
+constexpr Element kMakerButton = map1_4[17];
+constexpr Element kTankBubbles = map1_4[18];
+constexpr Element kLockHousing = map1_4[19];
+constexpr Element kSockets = map1_4[20];
+constexpr Element kSocketsButton = map1_4[33];
+constexpr Element kLockSignal = map1_4[49];
+constexpr Element kLeftBoxLamp = map1_4[72];
+constexpr Element kLeftBoxUnlocked = map1_4[73];
+constexpr Element kLeftBoxButton = map1_4[76];
+constexpr Element kRightBoxLamp = map1_4[82];
+constexpr Element kRightBoxUnlocked = map1_4[83];
+constexpr Element kRightBoxButton = map1_4[86];
+constexpr Element kTray = map1_4[100];
+
+/// One of the three monitors, each with four recipes. Its screen, its menu and the recipes' icons follow one another.
+struct MenuMonitor {
+  int first;
+
+  Element screen() const { return map1_4[first]; }
+  Element menu() const { return map1_4[first + 1]; }
+  Element icon(int recipe) const { return map1_4[first + 2 + recipe]; }
+  Element lockMark() const { return map1_4[first + 8]; }
+};
+
+constexpr int kRecipesOnAMonitor = 4;
+constexpr MenuMonitor kMonitors[] = {{41}, {61}, {51}};
+
+void showLock(GameManager& game) {
+  if (game.state.Flag_LifeUnit_Ans04Cover_Open) {
+    game.hideBoth(kSocketCover);
+  } else if (game.state.Flag_LifeUnit_Ready) {
+    game.animate({Map1_4_MM_CTGSocket_PowON, Map1_4a_MM_CTGSocket_PowON}, "Map1_4_RCTGCover_Open01");
+    game.play(MachineSound::CoverMoves);
+    game.after(100ms, "Ans04Cover_Open01");
+  } else {
+    return;
+  }
+  game.show(kLockSignal, kLockButton);
+}
+
+void showRunningUnit(GameManager& game) {
+  game.hide(kLockSignal);
+  game.hideBoth(kLockHousing, kMakerAsleep);
+  game.show(kMakerButton, kSocketsButton, kLeftGaugeGlow, kRightGaugeGlow);
+  game.showBoth(kSockets, kMonitors[0].screen(), kMonitors[0].menu(), kLeftLamp, kRightLamp);
+  for (int recipe = 0; recipe < std::ssize(kRecipeInsertedFlags); ++recipe) {
+    if (!(game.state.*kRecipeInsertedFlags[recipe])) continue;
+    game.showBoth(map1_4[kSockets.index + 1 + recipe],
+                  kMonitors[recipe / kRecipesOnAMonitor].icon(recipe % kRecipesOnAMonitor));
+  }
+}
+
+void showLockedMonitor(GameManager& game, const MenuMonitor& monitor, bool unlocked) {
+  game.setShownBoth(monitor.lockMark(), !unlocked);
+  if (unlocked) game.showBoth(monitor.screen(), monitor.menu());
+}
+
+void showWhatTheLevelPowers(GameManager& game) {
+  const State& state = game.state;
+  if (state.PU_Level < 1) return;
+  game.show(kLeftBoxButton, kRightBoxButton);
+  game.showBoth(kLeftBoxLamp, kLeftBoxUnlocked, kRightBoxLamp);
+  game.setShownBoth(kRightBoxUnlocked, state.flag_Ans07);
+  if (state.PU_Level >= 2) showLockedMonitor(game, kMonitors[1], state.flag_Ans12);
+  if (state.PU_Level >= 3) showLockedMonitor(game, kMonitors[2], state.flag_Ans13);
+}
+
+void showWaitingMeal(GameManager& game) {
+  for (int meal = 1; meal <= std::ssize(kMealOrderFlags); ++meal) {
+    if (!(game.state.*kMealOrderFlags[meal - 1])) continue;
+    game.show(kTray);
+    game.call(numbered("MealCubeOrder_Menu", meal));
+  }
+}
+
+void showFullPower(GameManager& game) {
+  game.animate({Map1_4_MM_LMGauge_PowON, Map1_4a_MM_LMGauge_PowON}, "Map1_4_Gauge_L_Lv04");
+  game.animate({Map1_4_MM_RMGauge_PowON, Map1_4a_MM_RMGauge_PowON}, "Map1_4_Gauge_R_Lv04");
+  game.animate({Map1_4_MM_MonitorC_Set, Map1_4a_MM_MonitorC_Set, Map1_4_MM_MonitorL_Set, Map1_4a_MM_MonitorL_Set,
+                Map1_4_MM_MonitorR_Set, Map1_4a_MM_MonitorR_Set},
+               "Map1_4_MM_C_Lv04");
+}
+
+}  // namespace
+
+void showLifeWall(GameManager& game) {
+  const State& state = game.state;
+  game.show(kTankBubbles);
+  if (state.Flag1_Pow_LightON) game.show(kTankButton);
+  showFloatingParts(game, {&kLifeCentreMonitor, &kLifeLeftMonitor, &kLifeRightMonitor});
+  if (state.Flag0_Power_ON) (state.flag_Ans04 ? showRunningUnit : showLock)(game);
+  showWhatTheLevelPowers(game);
+  showWaitingMeal(game);
+  if (state.Flag0_Pow_LvMax) showFullPower(game);
+}
+
+}  // namespace perigee

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/game_manager.h"
+
+namespace perigee {
+
+/// Clears every room flag, so that no arrow answers until the next room is shown.
+void MapFlagOFF(GameManager& game);
+void Map1_W_ItemCha_Hide01(GameManager& game);
+
+void registerMoves(GameManager& game);
+
+}  // namespace perigee

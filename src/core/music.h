@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/game_manager.h"
+
+namespace perigee {
+
+/// Chooses the music for where the character is.
+void BGMCtrl(GameManager& game);
+
+void registerMusic(GameManager& game);
+
+}  // namespace perigee

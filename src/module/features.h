@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/game_manager.h"
+
+namespace perigee {
+
+/// Registers the handlers and steps of every feature in this folder.
+void registerModuleFeatures(GameManager& game);
+
+}  // namespace perigee

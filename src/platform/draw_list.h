@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/localization.h"
+#include "platform/scene_object.h"
+
+namespace perigee {
+
+/// A caption in one language.
+struct TextBlock {
+  std::string words;
+  int face = 0;
+  int size = 0;
+  Vec2 box;
+  Align align = Align::Centre;
+
+  bool operator==(const TextBlock&) const = default;
+};
+
+TextBlock textOf(const Caption& caption, const LanguagePack& language);
+
+/// A picture or a text; with neither, a plain rectangle.
+struct Sprite {
+  const Picture* picture = nullptr;
+  std::optional<TextBlock> text;
+  Rect extent;
+  Transform transform;
+  Rect window;
+  Color color;
+  float opacity = 1;
+  bool additive = false;
+
+  bool operator==(const Sprite&) const = default;
+};
+
+/// One frame, back to front. A frame equal to the last need not be drawn.
+using DrawList = std::vector<Sprite>;
+
+/// Appends whatever of a tree is on screen.
+void appendSprites(const SceneObject& root, const LanguagePack& language, DrawList& list);
+
+}  // namespace perigee

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+
+namespace perigee {
+
+using Milliseconds = std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
+/// The game's clock and the calls waiting on it. While a call runs the clock stands at its due time, so chains of
+/// calls do not drift with the frame rate. Calls due together run in the order they were scheduled.
+class Scheduler {
+ public:
+  Milliseconds now() const { return now_; }
+
+  void after(Milliseconds delay, const void* owner, std::function<void()> call);
+  void dropCallsOf(const void* owner);
+
+  /// Runs the next call due by `limit`. If there is none, moves the clock to `limit` and returns false.
+  bool runNext(Milliseconds limit);
+
+ private:
+  struct Call {
+    const void* owner;
+    std::function<void()> run;
+  };
+
+  Milliseconds now_{0};
+  std::multimap<Milliseconds, Call> calls_;
+};
+
+}  // namespace perigee

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace perigee {
+
+/// The game's window: turns input into taps, real time into the engine's time, and frames into pixels.
+class Window {
+ public:
+  /// Throws if there is no display.
+  explicit Window(const std::string& title);
+  ~Window();
+
+  /// Returns when the window has been closed.
+  void run(Engine& engine);
+
+ private:
+  class Display;
+  std::unique_ptr<Display> display_;
+};
+
+}  // namespace perigee

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/options.h"
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "playtest/scratch_folder.h"
+
+namespace perigee {
+
+/// The real game without a window or a sound device, on a virtual clock. What cannot be done throws.
+class Driver {
+ public:
+  /// Starts in the title scene. Without a save folder it makes a temporary one.
+  explicit Driver(Options options = {});
+
+  /// Kills the game, without saving, and starts it again on the same save folder.
+  void relaunch();
+
+  Engine& engine() { return *engine_; }
+  /// Only in the game scene.
+  GameManager& game();
+  State& state() { return game().state; }
+  std::filesystem::path saveFile() const { return saveFolder_ / "SaveFile.json"; }
+
+  void load(std::string_view scene);
+  void wait(Milliseconds duration) { engine_->advance(duration); }
+  void call(std::string_view handler);
+
+  std::vector<ReachableButton> buttons() { return engine_->tapMap().reachableButtons(); }
+  bool canTap(std::string_view handler) { return findButton(handler).has_value(); }
+  /// Taps a reachable button that is bound to the handler, through the hit test.
+  void tap(std::string_view handler);
+
+  /// An element's own switch.
+  bool shown(Element element) { return object(element).shown; }
+  /// It and all its parents are shown.
+  bool visible(Element element) { return object(element).visible(); }
+  std::string text(Element label);
+
+  /// What has happened since this was last asked.
+  std::vector<Event> takeEvents();
+
+ private:
+  const SceneObject& object(Element element) { return engine_->scene().object(element); }
+  std::optional<Vec2> findButton(std::string_view handler);
+
+  Options options_;
+  std::optional<ScratchFolder> scratch_;
+  std::filesystem::path saveFolder_;
+  AudioOutput silence_;
+  std::vector<Event> events_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace perigee
