@@ -141,16 +141,17 @@ void closeCareStockBoxes(GameManager& game) {
 }
 
 void registerCloseButtons(GameManager& game) {
-  game.on({HANDLER(PushButton_Close_SettingCI), HANDLER(PushButton_Close_LanguageCI),
-           HANDLER(PushButton_Close_CollectCI), HANDLER(PushButton_Close_CollectItemInfo),
+  game.on({HANDLER(PushButton_Close_SettingCI),     HANDLER(PushButton_Close_LanguageCI),
+           HANDLER(PushButton_Close_CollectCI),     HANDLER(PushButton_Close_CollectItemInfo),
            HANDLER(PushButton_Close_EMUnitMonitor), HANDLER(PushButton_Close_Cha_inModule),
-           HANDLER(PushButton_Close_ItemsCI), HANDLER(PushButton_Close_UnitCheck), HANDLER(PushButton_Close_CI_Map1_1),
-           HANDLER(PushButton_Close_CI_Map1_2), HANDLER(PushButton_Close_CI_Map1_3),
-           HANDLER(PushButton_Close_CI_Map1_4), HANDLER(PushButton_Close_CI_Map1_W),
-           HANDLER(PushButton_Close_CI_Map2_5), HANDLER(PushButton_Close_CI_Map2_9),
-           HANDLER(PushButton_Close_CI_Map2_10), HANDLER(PushButton_Close_AnsCI), HANDLER(PushButton_Close_CI_Hint),
-           HANDLER(PushButton_Close_CI_Gallery), HANDLER(PushButton_Close_GalleryImages),
-           HANDLER(CI_ChainM_LifeInfoOFF), HANDLER(CI_ChainM_EatInfoOFF)});
+           HANDLER(PushButton_Close_ItemsCI),       HANDLER(PushButton_Close_UnitCheck),
+           HANDLER(PushButton_Close_CI_Map1_1),     HANDLER(PushButton_Close_CI_Map1_2),
+           HANDLER(PushButton_Close_CI_Map1_3),     HANDLER(PushButton_Close_CI_Map1_4),
+           HANDLER(PushButton_Close_CI_Map1_W),     HANDLER(PushButton_Close_CI_Map2_5),
+           HANDLER(PushButton_Close_CI_Map2_9),     HANDLER(PushButton_Close_CI_Map2_10),
+           HANDLER(PushButton_Close_AnsCI),         HANDLER(PushButton_Close_CI_Hint),
+           HANDLER(PushButton_Close_CI_Gallery),    HANDLER(PushButton_Close_GalleryImages),
+           HANDLER(CI_ChainM_LifeInfoOFF),          HANDLER(CI_ChainM_EatInfoOFF)});
   for (const ElementArray& closeUp : {CI_map2_1, CI_map2_2, CI_map2_3, CI_map2_4, CI_map2_6, CI_map2_7, CI_map2_8}) {
     game.on(std::string("PushButton_Close_CI_Map2_") + closeUp.name.back(),
             [&game, root = closeUp[0]] { close(game, root); });

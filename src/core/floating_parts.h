@@ -57,7 +57,9 @@ inline constexpr FloatingPart kLifeRightMonitor{
     .drift = Map1_4_Float_MonitorR_ON, .copyDrift = Map1_4a_Float_MonitorR_ON, .mounted = map1_4[50]};
 // clang-format on
 
-inline constexpr const FloatingPart* kFloatingParts[] = {&kRightMeter, &kLeftMeter, &kLevelMonitor, &kWindowItem, &kEvaRightMonitor, &kEvaLeftMonitor, &kCareLeftLight, &kCareRightLight, &kSoapCartridge, &kLifeCentreMonitor, &kLifeLeftMonitor, &kLifeRightMonitor};
+inline constexpr const FloatingPart* kFloatingParts[] = {
+    &kRightMeter,    &kLeftMeter,      &kLevelMonitor,  &kWindowItem,        &kEvaRightMonitor, &kEvaLeftMonitor,
+    &kCareLeftLight, &kCareRightLight, &kSoapCartridge, &kLifeCentreMonitor, &kLifeLeftMonitor, &kLifeRightMonitor};
 
 /// Plays a clip on the part and on its copy.
 void animateDrift(GameManager& game, const FloatingPart& part, std::string_view clip);

@@ -4,8 +4,14 @@ namespace perigee {
 namespace {
 
 constexpr std::pair<std::string_view, Channel> kChannels[] = {
-    {"x", Channel::X},           {"y", Channel::Y},           {"rotation", Channel::Rotation}, {"scale", Channel::Scale},
-    {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY}, {"opacity", Channel::Opacity},   {"tint", Channel::Tint},
+    {"x", Channel::X},
+    {"y", Channel::Y},
+    {"rotation", Channel::Rotation},
+    {"scale", Channel::Scale},
+    {"scaleX", Channel::ScaleX},
+    {"scaleY", Channel::ScaleY},
+    {"opacity", Channel::Opacity},
+    {"tint", Channel::Tint},
 };
 
 constexpr std::pair<std::string_view, Easing> kEasings[] = {
@@ -63,7 +69,8 @@ Clip readClip(const SceneTag& tag) {
   tag.allowOnly({"name", "id", "loop", "loopFrom", "length", "ease", "x", "y", "rotation", "scale", "scaleX", "scaleY",
                  "opacity", "tint"});
   Clip clip;
-  for (const std::string_view name : split(tag.text(tag.name == "tween" ? "id" : "name"))) clip.names.emplace_back(name);
+  for (const std::string_view name : split(tag.text(tag.name == "tween" ? "id" : "name")))
+    clip.names.emplace_back(name);
   const Easing usual = readEasing(tag, tag.text("ease"), Easing::InOut);
   readTracks(tag, usual, clip);
   for (const SceneTag& child : tag.children) {

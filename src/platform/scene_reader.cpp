@@ -81,10 +81,10 @@ class SceneReader {
   }
 
   void readObject(const SceneTag& tag, SceneObject& parent) {
-    tag.allowOnly({"name",  "is",     "hidden", "with",  "without", "at",    "scale", "rotation",
-                   "tint",  "picture", "size",  "fill",  "blend",   "mask",  "text",  "opacity",
-                   "value", "box",    "font",   "color", "align",   "face",  "tap",   "area",
-                   "inert", "blocks", "onShow", "onTap", "phase",   "music", "once"});
+    tag.allowOnly({"name",  "is",      "hidden", "with",  "without", "at",    "scale", "rotation",
+                   "tint",  "picture", "size",   "fill",  "blend",   "mask",  "text",  "opacity",
+                   "value", "box",     "font",   "color", "align",   "face",  "tap",   "area",
+                   "inert", "blocks",  "onShow", "onTap", "phase",   "music", "once"});
     SceneObject& object = *parent.children.emplace_back(std::make_unique<SceneObject>());
     object.parent = &parent;
     object.name = tag.text("name");

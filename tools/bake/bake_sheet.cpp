@@ -132,10 +132,10 @@ void bakePicture(const fs::path& sheet, pugi::xml_node picture, pugi::xml_node e
   entry.append_attribute("bottom") = ink.bottom;
   entry.append_attribute("resolution") = resolution;
   entry.append_attribute("slice") = picture.attribute("data-slice").as_double();
-  Surface pixels = resample(whole, view, ink, resolution, resolution);
+  const Surface pixels = resample(whole, view, ink, resolution, resolution);
   for (int level = 0; level < kLevels; ++level) {
     const std::size_t offset = pack.size();
-    appendPng(level == 0 ? pixels : resample(pixels, ink, ink, resolution, std::ldexp(resolution, -level)), pack);
+    appendPng(resample(pixels, ink, ink, resolution, std::ldexp(resolution, -level)), pack);
     pugi::xml_node place = entry.append_child("level");
     place.append_attribute("offset") = offset;
     place.append_attribute("length") = pack.size() - offset;

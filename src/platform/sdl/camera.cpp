@@ -27,7 +27,8 @@ std::vector<std::string> findMisfits(Engine& engine) {
     if (!object.caption) return;
     for (const LanguagePack& language : engine.localization().languages()) {
       const TextBlock text = textOf(*object.caption, language);
-      const std::string name = (object.caption->key.empty() ? text.words : object.caption->key) + " in " + language.name;
+      const std::string name =
+          (object.caption->key.empty() ? text.words : object.caption->key) + " in " + language.name;
       if (!typesetter.fits(text)) misfits.insert(name + " overflows its box");
       if (!typesetter.hasGlyphs(text)) misfits.insert(name + " lacks a glyph");
     }
