@@ -1,9 +1,12 @@
 #include "panels/features.h"
 
+#include "panels/status.h"
+
 namespace perigee {
 
-void registerPanelsFeatures([[maybe_unused]] GameManager& game) {
+void registerPanelsFeatures(GameManager& game) {
   // One line for each feature.
+  registerStatus(game);
 }
 
 }  // namespace perigee

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/game_manager.h"
+
+namespace perigee {
+
+/// Opens the character's status panel, or brings it up to date if it is open.
+void PushButton_UI_Cha_InModule(GameManager& game);
+
+void registerStatus(GameManager& game);
+
+}  // namespace perigee
