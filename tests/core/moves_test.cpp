@@ -1,0 +1,77 @@
+#include "core/floating_parts.h"
+#include "support/game_test.h"
+#include "support/progress.h"
+
+namespace perigee {
+namespace {
+
+using testing::ElementsAre;
+
+class MovesTest : public GameTest {
+ protected:
+  int go(const std::string& direction) {
+    tapAndWait({"PushButton_MapMove_" + direction}, 500ms);
+    return state().MapNo;
+  }
+};
+
+TEST_F(MovesTest, ArrowsLeadThroughAllTwelveViewsAndRoundBothWays) {
+  resume();
+  for (int wall = 1; wall <= 4; ++wall) {
+    EXPECT_EQ(go("Up"), wall + 9);
+    EXPECT_FALSE(canTap("PushButton_MapMove_Left") || canTap("PushButton_MapMove_Up"));
+    EXPECT_EQ(go("Down"), wall);
+    EXPECT_EQ(go("Down"), wall + 4);
+    EXPECT_FALSE(canTap("PushButton_MapMove_Right") || canTap("PushButton_MapMove_Down"));
+    EXPECT_EQ(go("Up"), wall);
+    EXPECT_EQ(go("Right"), wall % 4 + 1);
+  }
+  for (const int wall : {4, 3, 2, 1}) EXPECT_EQ(go("Left"), wall);
+}
+
+TEST_F(MovesTest, AMoveTakesHalfASecondAndNoSecondPress) {
+  startWith(litModule());
+  const Milliseconds start = engine().now();
+  tap("PushButton_MapMove_Left");
+  EXPECT_FALSE(canTap("PushButton_MapMove_Left"));
+  wait(300ms);
+  call("PushButton_MapMove_Right");
+  wait(2s);
+  EXPECT_THAT(timeline(EventKind::Step, start), ElementsAre("200 MapFlagOFF", "500 inMap1_1_Left01"));
+}
+
+TEST_F(MovesTest, CompleteCompanionsGatherAtTheWindowOnly) {
+  startWith({.flag_Item01_Cha1 = true, .flag_Item03_Cha3 = true});
+  go("Down");
+  EXPECT_TRUE(visible(map1_W[15]) && visible(map1_W[17]));
+  EXPECT_FALSE(shown(map1_W[16]) || shown(map1_W[18]));
+  go("Up");
+  EXPECT_FALSE(shown(map1_W[15]));
+}
+
+TEST_F(MovesTest, EachPartIsLooseOrMountedByItsOwnFlag) {
+  for (const FloatingPart* secured : kFloatingParts) {
+    State progress = litModule();
+    progress.*secured->secured = true;
+    startWith(progress);
+    for (const FloatingPart* part : kFloatingParts) {
+      EXPECT_EQ(visible(part->button), part != secured) << part->button.name();
+      EXPECT_TRUE(!part->mounted || visible(*part->mounted) == (part == secured)) << part->button.name();
+    }
+  }
+}
+
+TEST_F(MovesTest, TheCommentOnTheDarkIsMadeOnce) {
+  resume();
+  wait(100ms);
+  EXPECT_TRUE(visible(CI_Comment[1]));
+  wait(3s);
+  EXPECT_FALSE(visible(CI_Comment[1]));
+  go("Left");
+  go("Right");
+  wait(2500ms);
+  EXPECT_FALSE(visible(CI_Comment[1]));
+}
+
+}  // namespace
+}  // namespace perigee
