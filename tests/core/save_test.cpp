@@ -25,9 +25,14 @@ TEST_F(SaveTest, FileIsOneFlatObjectOfTwelveCountersAndThenTheFlags) {
     keys.push_back(key);
   }
   ASSERT_THAT(keys, SizeIs(200));
-  const std::pair<int, const char*> landmarks[] = {
-      {1, "PU_Level"},        {12, "MapNo"},        {13, "OpningDemo"},        {23, "admob_ON"}, {75, "Flag_CareCTG_Soap_Get"},
-      {97, "Flag0_Power_ON"}, {133, "flag_Item01"}, {200, "Special_AlianGift"}};
+  const std::pair<int, const char*> landmarks[] = {{1, "PU_Level"},
+                                                   {12, "MapNo"},
+                                                   {13, "OpningDemo"},
+                                                   {23, "admob_ON"},
+                                                   {75, "Flag_CareCTG_Soap_Get"},
+                                                   {97, "Flag0_Power_ON"},
+                                                   {133, "flag_Item01"},
+                                                   {200, "Special_AlianGift"}};
   for (const auto& [position, key] : landmarks) EXPECT_EQ(keys[position - 1], key);
 }
 
