@@ -117,6 +117,9 @@ inline constexpr CompanionFlags kCompanionFlags[] = {
     companionFlags(&State::flag_Item04), companionFlags(&State::flag_Item05),
 };
 
+/// The decorations that have been picked up, three for each companion.
+inline constexpr auto kPieceFoundFlags = flagRun<15>(&State::flag_Deb_I1Dc1);
+
 /// The highest exit reached: 0 for none, 1 good, 2 great, 3 perfect.
 inline int bestExit(const State& state) {
   return state.Perfect_Exit ? 3 : state.Great_Exit ? 2 : static_cast<int>(state.Good_Exit);
