@@ -8,6 +8,10 @@ namespace perigee {
 void Map1_Pow_LightOFF(GameManager& game);
 void Map1_Pow_LightON(GameManager& game);
 
+// The light switch takes the module from one look to the other in these two steps.
+void flickerLightOn(GameManager& game);
+void steadyLight(GameManager& game);
+
 /// The light of the lamps on every wall.
 void setLitLayers(GameManager& game, bool lit);
 

@@ -2,39 +2,15 @@
 #include "core/flag_families.h"
 #include "core/floating_parts.h"
 #include "core/module_light.h"
+#include "core/power_wall.h"
 #include "core/wall_looks.h"
 
 namespace perigee {
 namespace {
 
-constexpr Element kStandbyLamp = map1_1[4];
-constexpr Element kDiagram = map1_1[5];
-constexpr Element kMonitorButton = map1_1[30];
-constexpr Element kRaiseButton = map1_1[31];
-constexpr Element kLowerButton = map1_1[32];
-constexpr Element kSystemSwitch = map1_1[33];
-constexpr Element kChipRequest = map1_1[49];
-constexpr Element kFlipCards = map1_1[50];
-constexpr Element kChipSocket = map1_1[60];
-constexpr Element kChip = map1_1[61];
-constexpr Element kChipSocketButton = map1_1[62];
-constexpr Element kFullPowerMark = map1_1[64];
-constexpr Element kLightPanel = map1_1[75];
-constexpr Element kLevelRaisedMark = map1_1[77];
-constexpr Element kLevelReadyMark = map1_1[78];
-
-constexpr int kTopLevel = 4;
-/// By power level.
-constexpr Element kLeftLamps[] = {map1_1[10], map1_1[13], map1_1[16], map1_1[19]};
-constexpr Element kRightLamps[] = {map1_1[20], map1_1[23], map1_1[26], map1_1[29]};
-constexpr Element kLevelSegments[] = {map1_1[36], map1_1[37], map1_1[38], map1_1[39]};
+using namespace power_wall;
 
 constexpr std::string_view kDiagramCheck = "Map1_1_MM_PowON_Check";
-
-void restMonitor(GameManager& game, bool lowered) {
-  game.animate({Map1_1_MainMonitor_Move, Map1_1a_MainMonitor_Move},
-               lowered ? "Map1_1_MM_Stop_Open" : "Map1_1_MM_Stop_Close");
-}
 
 void showChipSocket(GameManager& game) {
   if (!game.state.flag_Use01) return game.show(kChipSocket, kChipSocketButton);
@@ -81,15 +57,10 @@ void showLevel(GameManager& game, int level) {
   if (level == kTopLevel) {
     game.hideBoth(kLevelRaisedMark);
     game.showBoth(kFullPowerMark);
+  } else {
+    showWingRows(game, level);
   }
-  for (int step = 0; step <= level; ++step) {
-    if (level < kTopLevel) game.showBoth(kLeftLamps[step], kRightLamps[step]);
-    if (step > 0) {
-      game.restartTween("Map1_1_LvMonitor_Lv" + std::to_string(step) + "_ON");
-      game.restartTween("Map1_1a_LvMonitor_Lv" + std::to_string(step) + "_ON");
-    }
-    if (step < kTopLevel) game.showBoth(kLevelSegments[step]);
-  }
+  showLevelBars(game, level);
   game.show(kFlipCards);
   if (level == 3) showMonitorLift(game);
 }

@@ -2,9 +2,9 @@
 
 #include "core/bars.h"
 #include "core/flag_families.h"
-#include "core/module_animations.h"
 #include "core/module_light.h"
 #include "core/music.h"
+#include "core/power_wall.h"
 #include "core/room_display.h"
 #include "core/wall_looks.h"
 
@@ -47,10 +47,8 @@ void restorePowerUnit(GameManager& game) {
 }
 
 void restoreNeedles(GameManager& game) {
-  for (std::size_t level = 1; level < kPowerLevelFlags.size(); ++level) {
-    if (!(game.state.*kPowerLevelFlags[level])) continue;
-    game.animate({map1_1_LMeter_Pow_ON, map1_1_RMeter_Pow_ON, map1_1a_LMeter_Pow_ON, map1_1a_RMeter_Pow_ON},
-                 "Map1_1_MeterNeedle_Lv" + std::to_string(level));
+  for (int level = 1; level <= power_wall::kTopLevel; ++level) {
+    if (game.state.*kPowerLevelFlags[level]) power_wall::turnNeedles(game, level);
   }
 }
 

@@ -1,9 +1,22 @@
 #include "module/features.h"
 
+#include "module/power_clues.h"
+#include "module/power_diagram.h"
+#include "module/power_level.h"
+#include "module/power_monitor.h"
+#include "module/power_start.h"
+#include "module/unit_repair.h"
+
 namespace perigee {
 
-void registerModuleFeatures([[maybe_unused]] GameManager& game) {
+void registerModuleFeatures(GameManager& game) {
   // One line for each feature.
+  registerUnitRepair(game);
+  registerPowerStart(game);
+  registerPowerMonitor(game);
+  registerPowerDiagram(game);
+  registerPowerLevel(game);
+  registerPowerClues(game);
 }
 
 }  // namespace perigee
