@@ -6,6 +6,8 @@
 #include "module/power_monitor.h"
 #include "module/power_start.h"
 #include "module/unit_repair.h"
+#include "module/lock_rewards.h"
+#include "module/locks.h"
 
 namespace perigee {
 
@@ -17,6 +19,8 @@ void registerModuleFeatures(GameManager& game) {
   registerPowerDiagram(game);
   registerPowerLevel(game);
   registerPowerClues(game);
+  registerLocks(game);
+  registerLockRewards(game);
 }
 
 }  // namespace perigee
