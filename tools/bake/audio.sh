@@ -6,7 +6,7 @@
 #   room:  reverberation, 0 to 100 (default: none)
 #   loop:  its exact length in seconds; whatever rings on past that is folded onto the start
 set -euo pipefail
-export LC_ALL=C
+export LC_ALL=C OMP_NUM_THREADS=1
 
 readonly source=$1 output=$2 soundfont=$3
 readonly rate=44100 ceiling=-5
