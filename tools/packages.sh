@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
   g++ cmake ninja-build pkgconf
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev nlohmann-json3-dev fonts-noto-cjk
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libpugixml-dev nlohmann-json3-dev fonts-noto-cjk
   librsvg2-dev abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev)

@@ -24,6 +24,8 @@ class AudioOutput {
   virtual void setMusic(const std::vector<MusicTrack>& /*tracks*/) {}
   virtual void setVolume(AudioBus /*bus*/, int /*decibels*/) {}
   virtual void setPaused(bool /*paused*/) {}
+  /// Called every frame. Throws AssetError if a sound has turned out to be broken.
+  virtual void update() {}
 };
 
 }  // namespace perigee

@@ -21,6 +21,7 @@ void Engine::advance(Milliseconds duration) {
     while (scheduler_.runNext(frameEnd)) finishHandler();
     runHook(&Component::update);
   } while (now() < end);
+  mixer_.update();
 }
 
 void Engine::tap(Vec2 point) {

@@ -17,6 +17,7 @@ class Mixer {
 
   void playEffect(const std::string& name) { output_.playEffect(name); }
   void setPaused(bool paused) { output_.setPaused(paused); }
+  void update() { output_.update(); }
 
   const std::vector<MusicTrack>& music() const { return music_; }
   void setMusic(std::vector<MusicTrack> tracks);
