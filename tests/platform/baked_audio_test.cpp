@@ -35,7 +35,8 @@ void expectSeamless(const Samples& loop) {
 }
 
 TEST(BakedAudio, EffectsAreAudibleAndLeaveRoomForMusic) {
-  for (const fs::path file : fs::directory_iterator(assetFolder() / "sounds")) {
+  for (const auto& entry : fs::directory_iterator(assetFolder() / "sounds")) {
+    const fs::path& file = entry.path();
     const int loudest = peak(readOgg(file));
     EXPECT_GT(loudest, 4000) << file;
     EXPECT_LT(loudest, 20000) << file;
@@ -46,7 +47,8 @@ TEST(BakedAudio, MusicIsQuietLoopsWithoutASeamAndLayersAreOfOneLength) {
   const std::set<fs::path> playedOnce = {"escape", "last_light"};
   const std::set<fs::path> unlayered = {"daybreak", "wind", "sea", "forest", "ending1", "ending2", "ending3"};
   std::set<std::size_t> layerLengths;
-  for (const fs::path file : fs::directory_iterator(assetFolder() / "music")) {
+  for (const auto& entry : fs::directory_iterator(assetFolder() / "music")) {
+    const fs::path& file = entry.path();
     SCOPED_TRACE(file);
     const Samples samples = readOgg(file);
     const int loudest = peak(samples);
