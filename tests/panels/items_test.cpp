@@ -134,7 +134,6 @@ TEST_F(Items, ThreeDecorationsCompleteEachCompanionForGood) {
 
 TEST_F(Items, CocosDecorationsAppearOnTheCoreModuleOnlyWhileItIsInView) {
   startWith(readyToDecorate());
-  game().hide(map2_8.range(13, 18));
   open(5);
   tapAndWait({pieceButton(5, 1)});
   EXPECT_FALSE(shown(map2_8[15]));
