@@ -24,19 +24,6 @@ constexpr Element kPoweredCoreModule = map2_SAM[15];
 constexpr Element kCoreHatchOpen = map2_SAM[17];
 constexpr Element kCoreHatchShut = map2_SAM[18];
 
-struct SystemPaddle {
-  Flag attached;
-  Element loose;
-  Element mounted;
-};
-
-constexpr SystemPaddle kPaddles[] = {
-    {&State::Flag_PowOFFDeb1_Attach, map2_5[1], map2_SAM[9]},
-    {&State::Flag_PowOFFDeb2_Attach, map2_5[2], map2_SAM[8]},
-    {&State::Flag_PowOFFDeb3_Attach, map2_5[3], map2_SAM[11]},
-    {&State::Flag_PowOFFDeb4_Attach, map2_5[4], map2_SAM[10]},
-};
-
 void warnIfOutOfMoves(GameManager& game) {
   if (game.state.ActivityLimit != 0) return;
   game.animate({Map2_Cha_Count01, Map2_Cha_Hide_Count01}, "Text_Count0_01");
@@ -68,7 +55,7 @@ void startSpacewalk(GameManager& game) {
   game.after(3s, "StartEVA_Chara01");
   game.after(5s, "StartEVA01");
   if (!game.state.Flag1_SysPow_Start) return;
-  for (const SystemPaddle& paddle : kPaddles) {
+  for (const SystemPaddle& paddle : kCornerPaddles) {
     if (!(game.state.*paddle.attached)) continue;
     game.hide(paddle.loose);
     game.show(paddle.mounted);

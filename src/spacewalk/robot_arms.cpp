@@ -1,0 +1,99 @@
+#include "spacewalk/robot_arms.h"
+
+#include "core/outside_animations.h"
+#include "spacewalk/fitting.h"
+
+// The two arms that mend the core module. Each is built from the shoulder on: upper arm, forearm, hand.
+namespace perigee {
+namespace {
+
+constexpr int kUpperArm = 1;
+constexpr int kHand = 3;
+constexpr int kPalm = 4;
+constexpr int kLeftFinger = 5;
+constexpr int kRightFinger = 6;
+
+struct RobotArm {
+  std::string_view side;
+  /// In `map2_SAM`: the arm as a whole. Its parts follow in the order of the numbers above.
+  int whole;
+  /// In `map2_8`.
+  int firstLoose;
+  Flag attached[kHand];
+  Flag complete;
+
+  Element part(int number) const { return map2_SAM[whole + number]; }
+  std::string button(int piece) const { return "PushButton_" + attaching(piece); }
+  std::string attaching(int piece) const {
+    return "map2_8_Arm" + std::string(side) + std::to_string(piece) + "_Attach";
+  }
+};
+
+constexpr RobotArm kArms[] = {
+    {.side = "L",
+     .whole = 60,
+     .firstLoose = 6,
+     .attached = {&State::Flag_ArmL1_Attach, &State::Flag_ArmL2_Attach, &State::Flag_ArmL3_Attach},
+     .complete = &State::Flag1_ArmL_AllAttach},
+    {.side = "R",
+     .whole = 50,
+     .firstLoose = 9,
+     .attached = {&State::Flag_ArmR1_Attach, &State::Flag_ArmR2_Attach, &State::Flag_ArmR3_Attach},
+     .complete = &State::Flag1_ArmR_AllAttach},
+};
+
+void showPiece(GameManager& game, const RobotArm& arm, int piece) {
+  if (piece == kUpperArm) game.show(map2_SAM[arm.whole]);
+  game.show(arm.part(piece));
+}
+
+void mount(GameManager& game, const RobotArm& arm, int piece) {
+  if (refusedWithout(game, piece == kUpperArm ? nullptr : arm.attached[piece - 2])) return;
+  game.play(UiSound::PickUp);
+  startFitting(game);
+  game.hide(map2_8[arm.firstLoose + piece - 1]);
+  showPiece(game, arm, piece);
+  if (piece == kHand) {
+    game.animate({arm.part(kPalm), arm.part(kLeftFinger), arm.part(kRightFinger)}, "Map2_SAM_ArmAttach01");
+  } else {
+    game.animate(arm.part(piece), "Map2_SAM_ArmAttach01");
+  }
+  game.after(600ms, arm.attaching(piece) + "_1");
+}
+
+void tighten(GameManager& game, const RobotArm& arm, int piece) {
+  game.play(UiSound::Mechanism);
+  game.after(500ms, arm.attaching(piece) + "_2");
+}
+
+void secure(GameManager& game, const RobotArm& arm, int piece) {
+  game.play(piece == kHand ? UiSound::SetComplete : UiSound::StepDone);
+  if (piece == kHand) game.state.*arm.complete = true;
+  game.state.*arm.attached[piece - 1] = true;
+  finishFitting(game);
+}
+
+void work(GameManager& game, const RobotArm& arm) {
+  const std::string clip = "Map2_SAM_Arm_" + std::string(arm.side);
+  for (int piece = kUpperArm; piece <= kHand; ++piece) {
+    showPiece(game, arm, piece);
+    game.animate(arm.part(piece), clip + std::to_string(piece) + "_Work");
+  }
+  game.animate(arm.part(kLeftFinger), clip + "3L_Work");
+  game.animate(arm.part(kRightFinger), clip + "3R_Work");
+}
+
+}  // namespace
+
+void registerRobotArms(GameManager& game) {
+  for (const RobotArm& arm : kArms) {
+    for (int piece = kUpperArm; piece <= kHand; ++piece) {
+      game.on(arm.button(piece), [&game, &arm, piece] { mount(game, arm, piece); });
+      game.on(arm.attaching(piece) + "_1", [&game, &arm, piece] { tighten(game, arm, piece); });
+      game.on(arm.attaching(piece) + "_2", [&game, &arm, piece] { secure(game, arm, piece); });
+    }
+    game.on("Map2_SAM_Arm" + std::string(arm.side) + "_Work01", [&game, &arm] { work(game, arm); });
+  }
+}
+
+}  // namespace perigee
