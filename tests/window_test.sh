@@ -37,6 +37,8 @@ click_until_saved() {
   xdotool windowminimize --sync "$window"
   sleep 0.5
   xdotool windowactivate --sync "$window"
+  sleep 1
+  click 540 1420 # the advert that greets a return
   grep -qs "$3" "$save"
 }
 
@@ -54,6 +56,8 @@ eventually xdotool get_desktop >/dev/null 2>&1
 "$build/perigee" --language en >"$work/log" 2>&1 &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Perigee$')
+answer_consent() { click 770 1400 && [ -f "$XDG_DATA_HOME/perigee/Consent.txt" ]; }
+eventually answer_consent
 eventually click_until_saved 540 1620 '"StartStatus": true'
 xdotool windowsize --sync "$window" 900 640
 eventually click_until_saved 78 930 '"MapNo": [234]'

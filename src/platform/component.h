@@ -24,6 +24,8 @@ class Component {
   virtual void enterBackground() {}
   virtual void enterForeground() {}
   virtual void quit() {}
+  /// Runs before another scene replaces the current one.
+  virtual void leaveScene() {}
 
   /// Whether it lives on when another scene is loaded.
   virtual bool keptAcrossScenes() const { return false; }

@@ -11,7 +11,13 @@ Engine::Engine(Host host, Composer composer)
       composer_(std::move(composer)),
       journal_(scheduler_, host_.listener),
       mixer_(host_.audio, journal_),
-      assets_(host_.assetFolder) {}
+      assets_(host_.assetFolder),
+      overlay_("Overlay", scheduler_, mixer_, journal_) {}
+
+Engine::~Engine() {
+  // Later components use earlier ones.
+  while (!components_.empty()) components_.pop_back();
+}
 
 void Engine::advance(Milliseconds duration) {
   if (inBackground_) return;
@@ -26,16 +32,18 @@ void Engine::advance(Milliseconds duration) {
 
 void Engine::tap(Vec2 point) {
   if (inBackground_) return;
-  if (SceneObject* target = tapMap().at(point)) scene_->press(*target);
+  SceneObject* target = tapMap().at(point);
+  if (target != nullptr && !target->handlers.empty()) sceneWith(target->handlers.front()).press(*target);
   finishHandler();
 }
 
 void Engine::call(std::string_view handler) {
-  scene_->call(handler);
+  sceneWith(handler).call(handler);
   finishHandler();
 }
 
 void Engine::openScene(const std::string& name) {
+  runHook(&Component::leaveScene);
   std::erase_if(components_, [](const Attached& attached) { return !attached.component->keptAcrossScenes(); });
   const std::size_t kept = components_.size();
   scene_ = std::make_unique<Scene>(name, scheduler_, mixer_, journal_);
@@ -59,19 +67,41 @@ void Engine::quit() { runHook(&Component::quit); }
 
 TapMap Engine::tapMap() {
   TapMap map;
-  map.add(scene_->posedRoot());
+  map.add(placedRoot());
+  map.add(overlay_.posedRoot());
   return map;
 }
 
 DrawList Engine::drawList() {
   DrawList list;
-  appendSprites(scene_->posedRoot(), assets_.text.current(), list);
+  appendSprites(placedRoot(), assets_.text.current(), list);
+  appendSprites(overlay_.posedRoot(), assets_.text.current(), list);
   return list;
 }
 
 void Engine::openLink(std::string_view address) {
   journal_.record(EventKind::Link, address);
   host_.openLink(std::string(address));
+}
+
+void Engine::openOverlay(std::string_view name) {
+  overlay_.open(readScene(name, assets_, overlay_.handlers(), host_.debug));
+}
+
+void Engine::setMargins(float top, float bottom) {
+  const float zoom = 1 - (top + bottom) / kScreen.height();
+  scenePlace_ = {.origin = {0, (top - bottom) / 2}, .scale = {zoom, zoom}};
+}
+
+Scene& Engine::sceneWith(std::string_view handler) {
+  return overlay_.handlers().contains(handler) ? overlay_ : *scene_;
+}
+
+SceneObject& Engine::placedRoot() {
+  SceneObject& root = scene_->posedRoot();
+  root.place = scenePlace_;
+  root.mask = Vec2{kScreen.width(), kScreen.height()};
+  return root;
 }
 
 void Engine::runHook(void (Component::*hook)(), std::size_t first) {

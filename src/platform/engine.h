@@ -17,6 +17,9 @@ struct Host {
   AudioOutput& audio;
   Journal::Listener listener;
   std::function<void(const std::string& address)> openLink;
+  std::function<std::chrono::system_clock::time_point()> dateAndTime = std::chrono::system_clock::now;
+  /// Every run is to come out the same, so the main thread waits for any work that it gives to another.
+  bool repeatsExactly = false;
 };
 
 /// Runs one scene at a time on its own clock. It neither draws nor waits, so it needs no window.
@@ -28,6 +31,7 @@ class Engine {
   static constexpr Milliseconds kFrame = 16ms;
 
   Engine(Host host, Composer composer);
+  ~Engine();
 
   // For the host.
 
@@ -50,10 +54,17 @@ class Engine {
   void loadScene(std::string_view name) { nextScene_ = name; }
   void openLink(std::string_view address);
   Scene& scene() { return *scene_; }
+  /// What lies over every scene and outlasts their loads. Its handlers are added before it is opened.
+  Scene& overlay() { return overlay_; }
+  void openOverlay(std::string_view name);
+  /// Shrinks the scene so that it leaves these strips of the screen free.
+  void setMargins(float top, float bottom);
   Mixer& mixer() { return mixer_; }
   Localization& localization() { return assets_.text; }
   const Journal& journal() const { return journal_; }
   Milliseconds now() const { return scheduler_.now(); }
+  std::chrono::system_clock::time_point dateAndTime() const { return host_.dateAndTime(); }
+  bool repeatsExactly() const { return host_.repeatsExactly; }
   SystemLanguage systemLanguage() const { return host_.language; }
   const std::filesystem::path& saveFolder() const { return host_.saveFolder; }
 
@@ -82,6 +93,8 @@ class Engine {
     std::unique_ptr<Component> component;
   };
 
+  Scene& sceneWith(std::string_view handler);
+  SceneObject& placedRoot();
   void runHook(void (Component::*hook)(), std::size_t first = 0);
   /// Carries out what the handler that just returned has asked for.
   void finishHandler();
@@ -92,7 +105,10 @@ class Engine {
   Journal journal_;
   Mixer mixer_;
   Assets assets_;
+  Scene overlay_;
   std::unique_ptr<Scene> scene_;
+  /// Where the margins leave room for the scene.
+  Transform scenePlace_;
   std::vector<Attached> components_;
   std::optional<std::string> nextScene_;
   bool inBackground_ = false;

@@ -3,7 +3,7 @@
 namespace perigee {
 
 void Scheduler::after(Milliseconds delay, const void* owner, std::function<void()> call) {
-  calls_.emplace(now_ + delay, Call{owner, std::move(call)});
+  calls_.emplace(now() + delay, Call{owner, std::move(call)});
 }
 
 void Scheduler::dropCallsOf(const void* owner) {

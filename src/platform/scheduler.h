@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -13,7 +14,8 @@ using namespace std::chrono_literals;
 /// calls do not drift with the frame rate. Calls due together run in the order they were scheduled.
 class Scheduler {
  public:
-  Milliseconds now() const { return now_; }
+  /// May be asked from any thread.
+  Milliseconds now() const { return now_.load(std::memory_order_relaxed); }
 
   void after(Milliseconds delay, const void* owner, std::function<void()> call);
   void dropCallsOf(const void* owner);
@@ -27,7 +29,7 @@ class Scheduler {
     std::function<void()> run;
   };
 
-  Milliseconds now_{0};
+  std::atomic<Milliseconds> now_{0ms};
   std::multimap<Milliseconds, Call> calls_;
 };
 

@@ -98,7 +98,7 @@ TEST_F(SaveTest, OnlyTheGameSceneSavesOnLeaving) {
   engine().setInBackground(true);
   EXPECT_EQ(saved().MapNo, 2);
   engine().setInBackground(false);
-  tapAndWait({"PushButton_MapMove_Right"});
+  tapAndWait({"CloseAdvert", "PushButton_MapMove_Right"});
   quitAndResume();
   EXPECT_EQ(state().MapNo, 3);
 }

@@ -8,6 +8,7 @@ using testing::ElementsAre;
 using TitleTest = GameTest;
 
 TEST_F(TitleTest, IntroRunsToTheLogoAndTheStartButtonLeadsIntoTheGame) {
+  tap("ConsentRefuse");
   wait(20s);
   EXPECT_THAT(timeline(EventKind::Step, 0ms),
               ElementsAre("4000 TitleBG01_Start01", "6000 TorvaneLogo_OFF", "10000 TitleDemo_Start",

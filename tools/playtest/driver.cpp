@@ -21,7 +21,9 @@ void Driver::relaunch() {
                                           .debug = options_.debug,
                                           .audio = silence_,
                                           .listener = [this](Event event) { events_.push_back(std::move(event)); },
-                                          .openLink = [](const std::string& /*address*/) {}},
+                                          .openLink = [](const std::string& /*address*/) {},
+                                          .dateAndTime = [this] { return date_ + engine_->now(); },
+                                          .repeatsExactly = true},
                                      composeScene);
   load(kTitleScene);
 }
@@ -39,8 +41,14 @@ void Driver::load(std::string_view scene) {
   engine_->openScene(std::string(scene));
 }
 
+void Driver::wait(Milliseconds duration) {
+  if (engine_->inBackground()) date_ += duration;
+  engine_->advance(duration);
+}
+
 void Driver::call(std::string_view handler) {
-  if (!engine_->scene().handlers().contains(handler)) throw std::runtime_error("no handler " + std::string(handler));
+  const bool known = engine_->scene().handlers().contains(handler) || engine_->overlay().handlers().contains(handler);
+  if (!known) throw std::runtime_error("no handler " + std::string(handler));
   engine_->call(handler);
 }
 

@@ -23,7 +23,7 @@ class Driver {
   std::filesystem::path saveFile() const { return saveFolder_ / "SaveFile.json"; }
 
   void load(std::string_view scene);
-  void wait(Milliseconds duration) { engine_->advance(duration); }
+  void wait(Milliseconds duration);
   void call(std::string_view handler);
 
   std::vector<ReachableButton> buttons() { return engine_->tapMap().reachableButtons(); }
@@ -47,6 +47,8 @@ class Driver {
   Options options_;
   std::optional<ScratchFolder> scratch_;
   std::filesystem::path saveFolder_;
+  /// The date at which the engine's clock read zero. It moves on while that clock stands still in the background.
+  std::chrono::system_clock::time_point date_;
   AudioOutput silence_;
   std::vector<Event> events_;
   std::unique_ptr<Engine> engine_;

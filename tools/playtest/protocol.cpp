@@ -106,7 +106,9 @@ Json listButtons(Driver& driver, Words /*words*/) {
 
 Json listNames(Driver& driver, Words /*words*/) {
   std::vector<std::string> names;
-  for (const auto& [name, handler] : driver.engine().scene().handlers()) names.push_back(name);
+  for (const Scene* scene : {&driver.engine().scene(), &driver.engine().overlay()}) {
+    for (const auto& [name, handler] : scene->handlers()) names.push_back(name);
+  }
   std::ranges::sort(names);
   return {{"names", names}};
 }

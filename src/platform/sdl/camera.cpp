@@ -23,7 +23,7 @@ void saveScreenshot(Engine& engine, const std::filesystem::path& file) {
 std::vector<std::string> findMisfits(Engine& engine) {
   Typesetter typesetter;
   std::set<std::string> misfits;
-  engine.scene().content().root->forEach([&](const SceneObject& object) {
+  const auto check = [&](const SceneObject& object) {
     if (!object.caption) return;
     for (const LanguagePack& language : engine.localization().languages()) {
       const TextBlock text = textOf(*object.caption, language);
@@ -32,7 +32,9 @@ std::vector<std::string> findMisfits(Engine& engine) {
       if (!typesetter.fits(text)) misfits.insert(name + " overflows its box");
       if (!typesetter.hasGlyphs(text)) misfits.insert(name + " lacks a glyph");
     }
-  });
+  };
+  engine.scene().content().root->forEach(check);
+  engine.overlay().content().root->forEach(check);
   return {misfits.begin(), misfits.end()};
 }
 
