@@ -1,3 +1,5 @@
+#include "core/eva_wall_look.h"
+
 #include "core/flag_families.h"
 #include "core/floating_parts.h"
 #include "core/wall_looks.h"
@@ -36,27 +38,6 @@ constexpr Element kWingPieces[][2] = {
     {Map1_2_EVAM_Paddle_R07, Map1_2_EVAM_Paddle_L07},
 };
 
-/// An arm's switch and cover. The right arm's elements lie ten after the left one's.
-struct ArmPanel {
-  Flag attached;
-  Flag unlocked;
-  Flag automatic;
-  int first;
-
-  Element switchPlate() const { return map1_2[first]; }
-  Element switchOnManual() const { return map1_2[first + 1]; }
-  Element switchOnAuto() const { return map1_2[first + 2]; }
-  Element coverFrame() const { return map1_2[first + 5]; }
-  Element cover() const { return map1_2[first + 6]; }
-  Element unlockedMark() const { return map1_2[first + 7]; }
-  ElementRange lock() const { return map1_2.range(first + 8, first + 9); }
-};
-
-constexpr ArmPanel kArmPanels[] = {
-    {&State::Flag1_ArmL_AllAttach, &State::flag_Ans09, &State::Flag1_ArmL_Auto, 40},
-    {&State::Flag1_ArmR_AllAttach, &State::flag_Ans10, &State::Flag1_ArmR_Auto, 50},
-};
-
 void moveCovers(GameManager& game, const std::string& motion) {
   game.animate(Map1_2_CoverT_Move, "Map1_2_TCover_" + motion);
   game.animate(Map1_2_CoverB_Move, "Map1_2_BCover_" + motion);
@@ -75,37 +56,29 @@ void showLock(GameManager& game) {
   game.show(kLockSignal, kLockButton, map1_2[kEmuPictures.first]);
 }
 
-void showOnMonitor(GameManager& game, Element piece, bool attached) {
-  game.show(piece);
-  game.animate(piece, attached ? "CI_EVAMonitor_SetOK" : "Map1_2_EVAM_SAM_NextEf01");
-}
-
 void showExteriorOnMonitor(GameManager& game, int level) {
   const State& state = game.state;
   for (int tier = 0; tier <= level && tier < kTopLevel; ++tier) {
     const bool attached = tier < level || state.*kPowerTiers[tier].complete;
-    for (const Element piece : kWingPieces[tier]) showOnMonitor(game, piece, attached);
+    for (const Element piece : kWingPieces[tier]) showOnEvaMonitor(game, piece, attached);
   }
   if (level == 0) return;
-  showOnMonitor(game, Map1_2_EVAM_Antena01, level > 1 || state.Flag1_Reflector01_Attach);
+  showOnEvaMonitor(game, Map1_2_EVAM_Antena01, level > 1 || state.Flag1_Reflector01_Attach);
   if (level > 1 || state.Flag1_EVAU_Rader_ON) {
-    showOnMonitor(game, Map1_2_EVAM_Joint01, level > 1 || state.Flag1_UnderJoint_ON);
+    showOnEvaMonitor(game, Map1_2_EVAM_Joint01, level > 1 || state.Flag1_UnderJoint_ON);
   }
-  if (level > 1) showOnMonitor(game, Map1_2_EVAM_CoreModule01, false);
+  if (level > 1) showOnEvaMonitor(game, Map1_2_EVAM_CoreModule01, false);
 }
 
 void showAlerts(GameManager& game) {
   const State& state = game.state;
-  const bool armsAutomatic = state.Flag1_ArmL_Auto && state.Flag1_ArmR_Auto;
   if (state.PU_Level >= 1 && state.Flag1_Reflector01_Attach) {
     game.setShown(kRadarAlert, !state.Flag1_EVAU_Rader_ON);
     game.setShown(kRadarRunning, state.Flag1_EVAU_Rader_ON);
   }
-  if (state.Flag1_CoreM_Attach) {
-    game.setShown(kArmsAlert, !state.Flag1_EVA_Arms_Start || !(state.Flag_ArmL1_Attach || state.Flag_ArmR1_Attach));
-  }
-  if (state.Flag1_ArmL_AllAttach && state.Flag1_ArmR_AllAttach) game.setShown(kArmsManualAlert, !armsAutomatic);
-  if (armsAutomatic) game.setShown(kCoreModuleAlert, state.PU_Level >= 3 && !state.flag_Item05);
+  if (state.Flag1_CoreM_Attach) game.setShown(kArmsAlert, armPartsAwaited(state));
+  if (state.Flag1_ArmL_AllAttach && state.Flag1_ArmR_AllAttach) game.setShown(kArmsManualAlert, !armsAutomatic(state));
+  if (armsAutomatic(state)) game.setShown(kCoreModuleAlert, state.PU_Level >= 3 && !state.flag_Item05);
 }
 
 void showEmuLevel(GameManager& game) {
@@ -120,10 +93,7 @@ void showRunningUnit(GameManager& game) {
   moveCovers(game, "StopClose");
   game.hide(kLockButton, kLockSignal, kCoverLampOff);
   game.show(kMonitorButton, kMonitorScreen, kModuleOnMonitor, kBarScreens[0], kBarScreens[1], kCoverLampOn);
-  for (int level = 0; level <= kTopLevel; ++level) {
-    if (game.state.*kPowerLevelFlags[level]) showExteriorOnMonitor(game, level);
-  }
-  showAlerts(game);
+  showEvaWallMonitor(game);
   showEmuLevel(game);
 }
 
@@ -134,12 +104,24 @@ void showArmPanel(GameManager& game, const ArmPanel& arm) {
     game.show(arm.switchPlate(), arm.switchOnManual());
     game.hide(arm.switchOnAuto(), arm.coverFrame());
   } else {
-    game.show(arm.coverFrame(), arm.cover());
+    game.show(arm.automaticLamp(), arm.coverFrame(), arm.cover());
     game.hide(arm.switchPlate(), arm.unlockedMark(), arm.lock());
   }
 }
 
 }  // namespace
+
+void showOnEvaMonitor(GameManager& game, Element piece, bool attached) {
+  game.show(piece);
+  game.animate(piece, attached ? "CI_EVAMonitor_SetOK" : "Map1_2_EVAM_SAM_NextEf01");
+}
+
+void showEvaWallMonitor(GameManager& game) {
+  for (int level = 0; level <= kTopLevel; ++level) {
+    if (game.state.*kPowerLevelFlags[level]) showExteriorOnMonitor(game, level);
+  }
+  showAlerts(game);
+}
 
 void showEvaWall(GameManager& game) {
   State& state = game.state;
