@@ -1,6 +1,6 @@
+#include "core/eva_wall_look.h"
 #include "core/flag_families.h"
 #include "core/module_animations.h"
-#include "core/eva_wall_look.h"
 #include "module/eva_unit.h"
 
 namespace perigee {

@@ -27,7 +27,10 @@ constexpr Find kFinds[] = {
     {.marker = kRadar[8], .level = 2, .taken = &State::Flag_RecipeCTG08_Get},
     {.marker = kRadar[9], .level = 3, .taken = &State::Flag_RecipeCTG10_Get},
     {.marker = kRadar[10], .level = 2, .taken = &State::Flag_CareCTG_AllInOne_Get},
-    {.marker = kRadar[12], .level = 2, .taken = &State::Flag_RecipeCTG12_Get, .follows = &State::Flag_CareCTG_AllInOne_Get},
+    {.marker = kRadar[12],
+     .level = 2,
+     .taken = &State::Flag_RecipeCTG12_Get,
+     .follows = &State::Flag_CareCTG_AllInOne_Get},
     {.marker = kRadar[30], .level = 2, .taken = &State::flag_Item04},
     {.marker = kRadar[31], .level = 2, .taken = &State::Flag1_Deb_CoreM},
 };
@@ -56,9 +59,15 @@ struct RadarArm {
 };
 
 constexpr RadarArm kRadarArms[] = {
-    {.panel = kArmPanels[0], .working = kRadar[38], .idle = kRadar[39], .firstMarker = 32,
+    {.panel = kArmPanels[0],
+     .working = kRadar[38],
+     .idle = kRadar[39],
+     .firstMarker = 32,
      .parts = {&State::Flag_ArmL1_Attach, &State::Flag_ArmL2_Attach, &State::Flag_ArmL3_Attach}},
-    {.panel = kArmPanels[1], .working = kRadar[40], .idle = kRadar[41], .firstMarker = 35,
+    {.panel = kArmPanels[1],
+     .working = kRadar[40],
+     .idle = kRadar[41],
+     .firstMarker = 35,
      .parts = {&State::Flag_ArmR1_Attach, &State::Flag_ArmR2_Attach, &State::Flag_ArmR3_Attach}},
 };
 

@@ -1,13 +1,15 @@
 #include "module/features.h"
 
+#include "module/eva_unit.h"
+#include "module/lock_rewards.h"
+#include "module/locks.h"
 #include "module/power_clues.h"
 #include "module/power_diagram.h"
 #include "module/power_level.h"
 #include "module/power_monitor.h"
 #include "module/power_start.h"
 #include "module/unit_repair.h"
-#include "module/lock_rewards.h"
-#include "module/locks.h"
+#include "module/window.h"
 
 namespace perigee {
 
@@ -19,6 +21,10 @@ void registerModuleFeatures(GameManager& game) {
   registerPowerDiagram(game);
   registerPowerLevel(game);
   registerPowerClues(game);
+  registerEvaMonitor(game);
+  registerEvaQuestions(game);
+  registerArmSwitches(game);
+  registerWindow(game);
   registerLocks(game);
   registerLockRewards(game);
 }
