@@ -3,6 +3,10 @@
 #include "module/eva_unit.h"
 #include "module/lock_rewards.h"
 #include "module/locks.h"
+#include "module/life_stock_boxes.h"
+#include "module/meal_eating.h"
+#include "module/meal_maker.h"
+#include "module/recipe_sockets.h"
 #include "module/power_clues.h"
 #include "module/power_diagram.h"
 #include "module/power_level.h"
@@ -15,6 +19,10 @@ namespace perigee {
 
 void registerModuleFeatures(GameManager& game) {
   // One line for each feature.
+  registerMealMaker(game);
+  registerMealEating(game);
+  registerRecipeSockets(game);
+  registerLifeStockBoxes(game);
   registerUnitRepair(game);
   registerPowerStart(game);
   registerPowerMonitor(game);
