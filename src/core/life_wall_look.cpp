@@ -98,15 +98,20 @@ void showFullPower(GameManager& game) {
 
 }  // namespace
 
+void showLifeUnitProgress(GameManager& game) {
+  if (game.state.Flag0_Power_ON && game.state.flag_Ans04) showRunningUnit(game);
+  showWhatTheLevelPowers(game);
+  if (game.state.Flag0_Pow_LvMax) showFullPower(game);
+}
+
 void showLifeWall(GameManager& game) {
   const State& state = game.state;
   game.show(kTankBubbles);
   if (state.Flag1_Pow_LightON) game.show(kTankButton);
   showFloatingParts(game, {&kLifeCentreMonitor, &kLifeLeftMonitor, &kLifeRightMonitor});
-  if (state.Flag0_Power_ON) (state.flag_Ans04 ? showRunningUnit : showLock)(game);
-  showWhatTheLevelPowers(game);
+  if (state.Flag0_Power_ON && !state.flag_Ans04) showLock(game);
+  showLifeUnitProgress(game);
   showWaitingMeal(game);
-  if (state.Flag0_Pow_LvMax) showFullPower(game);
 }
 
 }  // namespace perigee

@@ -14,4 +14,7 @@ void showLifeWall(GameManager& game);
 void showSystemPower(GameManager& game);
 void restMainMonitor(GameManager& game);
 
+/// The part of wall 4 that the start of the scene restores too, or the first move to it would slide onto a dead unit.
+void showLifeUnitProgress(GameManager& game);
+
 }  // namespace perigee

@@ -118,6 +118,13 @@ TEST_F(LifeWall, EveryStageOfProgressLooksTheSameAfterARelaunchAndOnTheCopy) {
   expectNewLookToLast("full power");
 }
 
+TEST_F(LifeWall, TheFirstMoveAfterARelaunchSlidesOntoTheUnitAsItWasLeft) {
+  startHere(poweredModule(4));
+  const Look left = lookOf(map1_4);
+  startWith(poweredModule(4));
+  EXPECT_EQ(lookOf(map1_4a), left);
+}
+
 TEST_F(LifeWall, TheTankShowsItsClueAsSoonAsThereIsLight) {
   startHere(litModule());
   tapAndWait({"PushButton_Map1_4_Que10_HyperAlgaeTank"});
