@@ -2,6 +2,7 @@
 
 #include "core/flag_families.h"
 #include "core/lock_panel.h"
+#include "support/dials.h"
 #include "support/game_test.h"
 #include "support/progress.h"
 
@@ -82,6 +83,18 @@ TEST_F(Items, PipsPictureOpensItsLockAndItsCoverStaysUntilAPieceIsFound) {
   state().flag_Deb_I1Dc2 = true;
   open(1);
   EXPECT_FALSE(visible(CI_Items[19]));
+}
+
+TEST_F(Items, PipGoesFromTheWindowThroughItsLockIntoTheMainMonitor) {
+  State progress = litModule();
+  progress.Flag_PowerUnit_Ready = true;
+  for (const Flag part : kPowerUnitFixFlags) progress.*part = true;
+  startWith(progress);
+  tapAndWait({"PushButton_MapMove_Down", "PushButton_Map1_W_Item01_Get", pageButton(1, "_ItemButton")}, 2s);
+  solveLock(*this, 1);
+  EXPECT_TRUE(visible(CI_Items[12]));
+  tapAndWait({kClose, "PushButton_MapMove_Up", "PushButton_Map1_1_Use01"}, 10s);
+  EXPECT_TRUE(state().flag_Use01 && state().Flag0_Power_ON);
 }
 
 TEST_F(Items, ThePictureSwitchesAtEachTapAndResetsOnOpening) {
