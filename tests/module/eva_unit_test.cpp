@@ -1,0 +1,306 @@
+#include <set>
+
+#include "core/flag_families.h"
+#include "support/dials.h"
+#include "support/game_test.h"
+#include "support/progress.h"
+
+namespace perigee {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kOpenMonitor = "PushButton_Map1_2_EVAMonitor";
+constexpr std::string_view kCloseMonitor = "PushButton_Close_CI_Map1_2";
+constexpr std::string_view kLeftSwitch = "PushButton_map1_2_LArm_ChangAuto";
+constexpr std::string_view kRightSwitch = "PushButton_map1_2_RArm_ChangAuto";
+constexpr auto kArmPartFlags = flagRun<6>(&State::Flag_ArmL1_Attach);
+
+void setAll(State& state, Flags flags) {
+  for (const Flag flag : flags) state.*flag = true;
+}
+
+void attachArms(State& state) {
+  setAll(state, kArmPartFlags);
+  state.Flag1_CoreM_Attach = state.Flag1_EVA_Arms_Start = true;
+  state.Flag1_ArmL_AllAttach = state.Flag1_ArmR_AllAttach = true;
+}
+
+/// At wall 2, with the antenna, the radar and the arms as far as a player has them on reaching that level.
+State atEvaUnit(int level) {
+  State state = poweredModule(level);
+  state.MapNo = 2;
+  state.flag_Ans02 = true;
+  state.Flag1_TopArm_ON = state.Flag1_Reflector01_Attach = state.Flag1_EVAU_Rader_ON = level >= 2;
+  state.Flag1_UnderJoint_ON = level >= 2;
+  if (level >= 3) attachArms(state);
+  return state;
+}
+
+using Look = std::multiset<std::string>;
+
+void collect(const SceneObject& object, Look& look) {
+  if (!object.shown || object.pose.opacity.value_or(object.opacity) <= 0) return;
+  if (object.picture != nullptr) look.insert(object.picture->name);
+  if (object.caption) look.insert(object.caption->value);
+  for (const auto& child : object.children) collect(*child, look);
+}
+
+class EvaUnit : public GameTest {
+ protected:
+  /// The pictures and figures that an element shows.
+  Look lookOf(Element element) {
+    Look look;
+    engine().scene().posedRoot();
+    collect(engine().scene().object(element), look);
+    return look;
+  }
+
+  /// One sign for each slot of the open monitor: '#' fitted, '?' missing, '.' not drawn.
+  std::string diagram() {
+    std::string signs;
+    for (int slot = 4; slot <= 14; ++slot) {
+      const Look look = lookOf(CI_map1_2[slot]);
+      signs += look.empty() ? '.' : look.begin()->ends_with("_missing") ? '?' : '#';
+    }
+    return signs;
+  }
+
+  /// What the radar marks in an outside area, 1 to 9, going by where the markers are drawn.
+  Look markedIn(int area) {
+    Look finds;
+    engine().scene().object(CI_EVAU_DebriRader[0]).forEach([&](const SceneObject& object) {
+      if (object.name != "marker" || !object.visible()) return;
+      const Vec2 at = object.place.origin;
+      const int column = 1 + static_cast<int>(std::lround(at.x / 300));
+      const int row = 1 + static_cast<int>(std::lround(at.y / 360));
+      if (row * 3 + column + 1 == area) collect(*object.children.front(), finds);
+    });
+    return finds;
+  }
+
+  void reopenMonitor() { tapAndWait({kCloseMonitor, kOpenMonitor}); }
+};
+
+TEST_F(EvaUnit, TheMonitorDrawsEachPartAsFittedOrMissing) {
+  struct Case {
+    int level;
+    std::vector<Flag> attached;
+    /// Right wing, left wing, their tips, antenna, joint, core module.
+    std::string_view diagram;
+  };
+  const Case cases[] = {
+      {0, {&State::Flag_TrussR01_Attach, &State::Flag_PaduleR01_Attach}, "?..?......."},
+      {0, {&State::Flag_TrussL01_Attach, &State::Flag_PaduleL01_Attach, &State::Flag_PaduleL02_Attach}, "?..#......."},
+      {0, {&State::Flag1_PowLv0_AllAttach}, "#..#......."},
+      {1, {&State::Flag1_TopArm_ON}, "#?.#?...?.."},
+      {2, {}, "##?##?..##?"},
+      {3, {&State::Flag_PaduleL07_Attach}, "######?###?"},
+      {3, {&State::Flag1_CoreM_ON}, "######??###"},
+      {4, {&State::Flag1_CoreM_ON}, "###########"},
+  };
+  for (const Case& test : cases) {
+    State progress = atEvaUnit(test.level);
+    setAll(progress, test.attached);
+    startWith(progress);
+    tapAndWait({kOpenMonitor});
+    EXPECT_EQ(diagram(), test.diagram);
+    EXPECT_EQ(text(CI_EVAUnit_Level), std::to_string(test.level));
+    for (int tier = 0; tier < 3; ++tier) {
+      EXPECT_EQ(visible(CI_map1_2[15 + tier]), tier == test.level && !(progress.*kPowerTiers[tier].complete));
+    }
+  }
+}
+
+TEST_F(EvaUnit, TheRadarStartsAtTheFirstLookAfterTheReflectorIsFitted) {
+  State progress = atEvaUnit(1);
+  progress.flag_Ans05 = progress.Flag1_TopArm_ON = progress.Flag1_Reflector01_Attach = true;
+  startWith(progress);
+  EXPECT_TRUE(visible(map1_2[35]));
+
+  tapAndWait({kOpenMonitor}, 199ms);
+  EXPECT_FALSE(visible(CI_EVAU_DebriRader[0]));
+  wait(1s);
+  EXPECT_TRUE(state().Flag1_EVAU_Rader_ON);
+  EXPECT_TRUE(visible(CI_map1_2[20]));
+  EXPECT_THAT(markedIn(1), ElementsAre("cast/deco1_1", "finds/black"));
+  EXPECT_THAT(markedIn(7), ElementsAre());
+  EXPECT_FALSE(visible(CI_EVAU_DebriRader[1]));
+  EXPECT_TRUE(canTap("PushButton_CI_EVAUnit_MM_Que08Disp01"));
+  EXPECT_FALSE(canTap("PushButton_CI_EVAUnit_MM_Que05Disp01"));
+  wait(1ms);
+  EXPECT_FALSE(visible(CI_map1_2[20]));
+  EXPECT_FALSE(visible(map1_2[35]));
+}
+
+TEST_F(EvaUnit, TheRadarMarksEachFindInItsAreaUntilItIsTaken) {
+  State progress = atEvaUnit(3);
+  progress.flag_Use02_2 = progress.flag_Use03 = progress.flag_Use04 = progress.flag_Item05 = true;
+  startWith(progress);
+  tapAndWait({kOpenMonitor});
+  EXPECT_THAT(markedIn(1), ElementsAre("cast/deco1_1", "finds/all_in_one", "finds/black"));
+  EXPECT_THAT(markedIn(2), ElementsAre("finds/recipe10"));
+  EXPECT_THAT(markedIn(3), ElementsAre("cast/deco2_1", "finds/recipe04"));
+  EXPECT_THAT(markedIn(7), ElementsAre("cast/companion4_asleep", "cast/deco3_1", "finds/recipe06"));
+  EXPECT_THAT(markedIn(8), ElementsAre("cast/deco5_1"));
+  EXPECT_THAT(markedIn(9), ElementsAre("cast/deco4_1", "finds/core_debris", "finds/recipe08"));
+
+  state().Flag_CareCTG_AllInOne_Get = state().Flag_CareCTG_Black_Get = state().flag_Deb_I1Dc1 = true;
+  state().Flag_RecipeCTG04_Get = state().flag_Deb_I2Dc1 = state().flag_Deb_I2Dc2 = true;
+  state().Flag1_Deb_CoreM = state().flag_Deb_I4Dc1 = state().flag_Deb_I4Dc2 = state().flag_Deb_I4Dc3 = true;
+  reopenMonitor();
+  EXPECT_THAT(markedIn(1), ElementsAre("cast/deco1_2", "finds/recipe12"));
+  EXPECT_THAT(markedIn(3), ElementsAre("cast/deco2_3"));
+  EXPECT_THAT(markedIn(9), ElementsAre("finds/recipe08"));
+}
+
+TEST_F(EvaUnit, TheMonitorReleasesTheArmPartsAndTheTiersLocksBringMore) {
+  State progress = atEvaUnit(2);
+  progress.Flag1_CoreM_Attach = true;
+  startWith(progress);
+  tapAndWait({kOpenMonitor}, 300ms);
+  EXPECT_TRUE(state().Flag1_EVA_Arms_Start);
+  EXPECT_EQ(markedIn(8).size(), 0);
+  reopenMonitor();
+  EXPECT_EQ(markedIn(8).size(), 2);
+  EXPECT_TRUE(visible(CI_map1_2[24]));
+
+  state().PowLv2_Flo = 1;
+  state().Flag_ArmR1_Attach = true;
+  reopenMonitor();
+  EXPECT_EQ(markedIn(8).size(), 3);
+  EXPECT_FALSE(visible(CI_EVAU_DebriRader[35]));
+  EXPECT_FALSE(visible(CI_map1_2[24]));
+}
+
+TEST_F(EvaUnit, AnArmSwitchBlocksInputUntilItsCoverHasShut) {
+  startWith(atEvaUnit(3));
+  const Milliseconds start = engine().now();
+  tapAndWait({kLeftSwitch}, 3999ms);
+  EXPECT_THAT(buttons(), testing::IsEmpty());
+  wait(1ms);
+  EXPECT_THAT(timeline(EventKind::Sound, start),
+              ElementsAre("0 SE_UI[0]", "2500 SE_BG[4]", "3500 SE_UI[13]", "4000 SE_UI[6]"));
+  EXPECT_FALSE(canTap(kLeftSwitch));
+  EXPECT_TRUE(canTap("PushButton_MapMove_Left"));
+  EXPECT_TRUE(visible(map1_2[38]));
+
+  tapAndWait({kOpenMonitor});
+  EXPECT_TRUE(visible(CI_EVAU_DebriRader[38]));
+  EXPECT_TRUE(visible(CI_EVAU_DebriRader[41]));
+  EXPECT_TRUE(visible(CI_map1_2[28]));
+  EXPECT_FALSE(state().Flag1_CoreM_ON);
+}
+
+TEST_F(EvaUnit, BothArmsPowerTheCoreModuleFromLevelThree) {
+  for (const int level : {2, 3}) {
+    State progress = atEvaUnit(level);
+    attachArms(progress);
+    progress.flag_Ans09 = progress.flag_Ans10 = true;
+    startWith(progress);
+    tapAndWait({kRightSwitch, kLeftSwitch}, 4s);
+    tapAndWait({kOpenMonitor}, 200ms);
+    EXPECT_EQ(state().Flag1_CoreM_ON, level == 3);
+    EXPECT_EQ(canTap("PushButton_CI_EVAUnit_MM_Que14Disp01"), level == 3);
+    EXPECT_FALSE(visible(CI_map1_2[28]));
+  }
+}
+
+TEST_F(EvaUnit, AClueCanBeReadAgainAndAgainUntilItsLockIsSolved) {
+  for (const auto& [lock, level, page] : {std::tuple{5, 1, 23}, {8, 2, 27}, {14, 3, 32}}) {
+    SCOPED_TRACE(lock);
+    State progress = atEvaUnit(level);
+    progress.*kLockSolvedFlags[lock - 1] = false;
+    progress.Flag1_ArmL_Auto = progress.Flag1_ArmR_Auto = level == 3;
+    startWith(progress);
+    const std::string open = numbered("PushButton_CI_EVAUnit_MM_Que", lock, "Disp01");
+    tapAndWait({kOpenMonitor, open});
+    EXPECT_TRUE(lookOf(CI_map1_2[page]).contains(numbered("emblems/lock", lock)));
+    tapAndWait({numbered("PushButton_CI_EVAUnit_MM_Que", lock, "Hide01")}, 399ms);
+    EXPECT_FALSE(canTap(open));
+    wait(1ms);
+    tapAndWait({open});
+    reopenMonitor();
+    EXPECT_FALSE(visible(CI_map1_2[page]));
+    EXPECT_TRUE(canTap(open));
+
+    state().*kLockSolvedFlags[lock - 1] = true;
+    reopenMonitor();
+    EXPECT_FALSE(canTap(open));
+  }
+}
+
+TEST_F(EvaUnit, ThePaperOpensWithoutTheMonitorThatWasOpenBefore) {
+  startWith(atEvaUnit(2));
+  tapAndWait({kOpenMonitor, kCloseMonitor, "PushButton_map1_2_Que09"});
+  const Look look = lookOf(CI_map1_2[0]);
+  EXPECT_TRUE(look.contains("emblems/lock09"));
+  EXPECT_FALSE(look.contains("power_diagram/hull"));
+  tapAndWait({kCloseMonitor});
+  EXPECT_FALSE(visible(CI_map1_2[0]));
+}
+
+TEST_F(EvaUnit, TheWallShowsTheSameAfterARelaunchAtEveryStage) {
+  std::vector<std::tuple<std::string_view, State, Look>> stages;
+  const auto remember = [&](std::string_view stage) {
+    wait(5s);
+    stages.emplace_back(stage, state(), lookOf(map1_2[0]));
+  };
+  const auto comeBackWith = [&](State progress) {
+    progress.inMap1_2 = true;
+    state() = progress;
+    tapAndWait({"PushButton_MapMove_Right", "PushButton_MapMove_Left"});
+  };
+  const auto solve = [&](int lock) {
+    tapAndWait({numbered("PushButton_map1_2_Ans", lock)});
+    solveLock(*this, lock);
+  };
+
+  State progress = atEvaUnit(0);
+  progress.flag_Ans02 = progress.Flag_EVAUnit_Ready = false;
+  clearAll(progress, kEvaUnitFixFlags);
+  startWith(progress);
+  tap("PushButton_Map1_2_Float_L_Monitor");
+  remember("one gauge fitted");
+  tap("PushButton_Map1_2_Float_R_Monitor");
+  remember("mended");
+  solve(2);
+  remember("level 0");
+
+  progress = atEvaUnit(1);
+  progress.Flag1_Reflector01_Attach = true;
+  comeBackWith(progress);
+  remember("level 1");
+  tapAndWait({kOpenMonitor, kCloseMonitor});
+  remember("radar started");
+
+  progress = atEvaUnit(2);
+  attachArms(progress);
+  comeBackWith(progress);
+  remember("level 2");
+  solve(9);
+  remember("left cover open");
+  tap(kLeftSwitch);
+  remember("left arm automatic");
+  solve(10);
+
+  progress = atEvaUnit(3);
+  progress.Flag1_ArmL_Auto = true;
+  comeBackWith(progress);
+  remember("level 3");
+  tap(kRightSwitch);
+  remember("both arms automatic");
+
+  progress = atEvaUnit(4);
+  progress.Flag1_ArmL_Auto = progress.Flag1_ArmR_Auto = progress.flag_Item05 = true;
+  comeBackWith(progress);
+  remember("level 4");
+
+  for (const auto& [stage, reached, look] : stages) {
+    startWith(reached);
+    EXPECT_THAT(lookOf(map1_2[0]), testing::ContainerEq(look)) << stage;
+  }
+}
+
+}  // namespace
+}  // namespace perigee
