@@ -14,6 +14,7 @@ constexpr Element kFullPowerMark = map1_3[15];
 constexpr Element kLevel3Mark = map1_3[16];
 constexpr Element kLockButton = map1_3[18];
 constexpr Element kSleepSocketUnlocked = map1_3[34];
+constexpr Element kRelaxSocketUnlocked = map1_3[44];
 
 /// The lamp and the button of a socket or box that is waiting to be opened.
 struct Opener {
@@ -64,6 +65,7 @@ void showWhatTheLevelPowers(GameManager& game) {
   offer(game, kLeftBox, true);
   offer(game, kRightBox, true);
   offer(game, kRelaxSocket, !state.Flag1_RelaxFunction);
+  if (state.flag_Ans11 && !state.Flag1_RelaxFunction) game.show(kRelaxSocketUnlocked);
   if (state.PU_Level < 3) return;
   offer(game, kAllInOneSocket, !state.Flag1_ALLFunction);
   game.show(kLevel3Mark);
