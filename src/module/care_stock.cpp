@@ -1,5 +1,4 @@
 #include "core/floating_parts.h"
-#include "core/panel_animations.h"
 #include "module/care_unit.h"
 #include "panels/collection.h"
 
@@ -28,15 +27,15 @@ struct Pickup {
   std::string_view step;
   Element object;
   Flag owned;
-  Element entry;
+  int entry;
 };
 
 // clang-format off
 constexpr Pickup kPickups[] = {
     {.button = "PushButton_Map1_3_Float_SoapCTG", .step = "Get_BodyUnit_CoapCTG01",
-     .object = kSoapCartridge.floating, .owned = &State::Flag_CareCTG_Soap_Get, .entry = CI_Collect_Debri01},
+     .object = kSoapCartridge.floating, .owned = &State::Flag_CareCTG_Soap_Get, .entry = 1},
     {.button = "PushButton_Map1_3_Get_AromaCTG", .step = "Get_BodyUnit_AromaCTG01",
-     .object = kAromaCartridge, .owned = &State::Flag_CareCTG_Aroma_Get, .entry = CI_Collect_Debri03},
+     .object = kAromaCartridge, .owned = &State::Flag_CareCTG_Aroma_Get, .entry = 3},
 };
 // clang-format on
 
@@ -47,11 +46,7 @@ void registerPickup(GameManager& game, const Pickup& pickup) {
     game.state.*pickup.owned = true;
     game.after(200ms, pickup.step);
   });
-  game.on(pickup.step, [&game, &pickup] {
-    PushButton_UI_CollectON(game);
-    game.play(UiSound::Collected);
-    game.animate(pickup.entry, "CI_ListItem_Gat01");
-  });
+  game.on(pickup.step, [&game, &pickup] { revealCollectionEntry(game, pickup.entry); });
 }
 
 void Map1_3_StockBoxL_Open01(GameManager& game) {

@@ -7,6 +7,7 @@
 #include "module/meal_eating.h"
 #include "module/meal_maker.h"
 #include "module/recipe_sockets.h"
+#include "module/care_unit.h"
 #include "module/power_clues.h"
 #include "module/power_diagram.h"
 #include "module/power_level.h"
@@ -33,6 +34,9 @@ void registerModuleFeatures(GameManager& game) {
   registerEvaQuestions(game);
   registerArmSwitches(game);
   registerWindow(game);
+  registerCareSockets(game);
+  registerCareStock(game);
+  registerCarePrograms(game);
   registerLocks(game);
   registerLockRewards(game);
 }
