@@ -159,5 +159,27 @@ TEST_F(Locks, RewardsKeepTheirTimeAndHandControlBack) {
   EXPECT_TRUE(visible(CI_Items[12]));
 }
 
+TEST_F(Locks, TheUnitsLocksAreOpenedFromTheirWallsAndGoOnceSolved) {
+  struct Case {
+    int lock;
+    std::string_view opener;
+    std::string_view unitButton;
+  };
+  startWith(poweredModule(0));
+  for (const auto& [lock, opener, unitButton] :
+       {Case{2, "PushButton_map1_2_Ans02", "PushButton_Map1_2_EVAMonitor"},
+        Case{3, "PushButton_map1_3_Ans03", "PushButton_Map1_3_CareCapsule01"},
+        Case{4, "PushButton_map1_4_Ans04", "PushButton_Map1_4_MealCubeMaker"}}) {
+    SCOPED_TRACE(lock);
+    tapAndWait({"PushButton_MapMove_Right"}, 3s);
+    EXPECT_FALSE(canTap(unitButton));
+    tapAndWait({opener});
+    EXPECT_TRUE(state().*kLockHintFlags[lock - 1]);
+    solveLock(*this, lock);
+    EXPECT_FALSE(canTap(opener));
+    EXPECT_TRUE(canTap(unitButton));
+  }
+}
+
 }  // namespace
 }  // namespace perigee
