@@ -1,0 +1,193 @@
+#include <cmath>
+
+#include "core/flag_families.h"
+#include "support/game_test.h"
+#include "support/progress.h"
+
+namespace perigee {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr std::string_view kSystemSwitch = "PushButton_Map1_1_MM_PowerON";
+constexpr std::string_view kLightSwitch = "PushButton_Map1_1_MM_LightON01";
+constexpr std::string_view kChipSocket = "PushButton_Map1_1_Use01";
+constexpr std::string_view kMonitor = "PushButton_Map1_1_MainMonitor";
+constexpr std::string_view kCloseMonitor = "PushButton_Close_CI_Map1_1";
+constexpr std::string_view kLevelUp = "PushButton_CI_PUMM_PowLvUp";
+constexpr std::string_view kLowerMonitor = "PushButton_Map1_1_MainM_Down";
+constexpr std::string_view kNote = "PushButton_Map1_1_Que15_2";
+
+State with(State state, const Assembly& assembly) {
+  state.*assembly.complete = true;
+  for (const Flag part : assembly.parts) state.*part = true;
+  return state;
+}
+
+State readyToRise(int level) { return with(poweredModule(level), kPowerTiers[level]); }
+
+State inTheDark() { return {.MapNo = 1, .Flag1_SysPow_Start = true}; }
+
+State withChipAwake(State state) {
+  state.flag_Item01 = state.flag_Ans01 = true;
+  return state;
+}
+
+class PowerUnit : public GameTest {
+ protected:
+  /// The unit's pictures on screen, back to front, and the mark that each needle is nearest to.
+  std::vector<std::string> look() {
+    std::vector<std::string> pictures;
+    for (const Sprite& sprite : engine().drawList()) {
+      if (!sprite.picture || !sprite.picture->name.starts_with("power_")) continue;
+      pictures.push_back(sprite.picture->name);
+      if (pictures.back() == "power_unit/needle")
+        pictures.back() += std::to_string(std::lround(sprite.transform.degrees / 30));
+    }
+    return pictures;
+  }
+
+  /// Every line that the close-up shows below its heading and its level.
+  std::vector<std::string> advice() {
+    tapAndWait({kMonitor});
+    std::vector<std::string> lines;
+    for (const Sprite& sprite : engine().drawList()) {
+      if (sprite.text && sprite.text->align == Align::Left && sprite.text->words != "Power level") {
+        lines.push_back(sprite.text->words);
+      }
+    }
+    tapAndWait({kCloseMonitor});
+    return lines;
+  }
+
+  /// The wall must look the same on its copy, which a move from wall 4 slides onto, and after a relaunch.
+  void expectTheLookToLast() {
+    const auto before = look();
+    ASSERT_THAT(before, Contains("power_diagram/hull"));
+    tapAndWait({"PushButton_MapMove_Left"});
+    tapAndWait({"PushButton_MapMove_Right"}, 499ms);
+    EXPECT_EQ(look(), before);
+    wait(1s);
+    quitAndResume();
+    EXPECT_EQ(look(), before);
+  }
+
+  /// Taps, and lists what is heard over the next five seconds.
+  std::vector<std::string> soundsOf(std::string_view button) {
+    takeEvents();
+    const Milliseconds start = engine().now();
+    tapAndWait({button}, 5s);
+    return timeline(EventKind::Sound, start);
+  }
+};
+
+TEST_F(PowerUnit, TheSystemSwitchWakesTheMonitor) {
+  resume();
+  EXPECT_FALSE(canTap(kMonitor));
+  tapAndWait({kSystemSwitch}, 1999ms);
+  EXPECT_FALSE(canTap(kSystemSwitch) || canTap(kMonitor) || state().Flag1_SysPow_Start);
+  wait(1ms);
+  EXPECT_TRUE(canTap(kMonitor) && state().Flag1_SysPow_Start);
+  EXPECT_FALSE(canTap(kLightSwitch));
+}
+
+TEST_F(PowerUnit, TheLightFreesTheLoosePartsOfEveryView) {
+  startWith(with(inTheDark(), kSystemPaddles));
+  EXPECT_FALSE(canTap(kMonitor));
+  EXPECT_THAT(soundsOf(kLightSwitch), testing::IsSupersetOf({"0 SE_BG[9]", "1500 SE_UI[4]"}));
+  EXPECT_TRUE(state().Flag1_Pow_LightON);
+  EXPECT_FALSE(canTap(kLightSwitch));
+  EXPECT_TRUE(canTap(kMonitor) && canTap("PushButton_Map1_1_FloatMeterL01"));
+  for (const Element lit : {map1_2[102], map1_3[93], map1_4[98], map1_4a[1], map1_W[3], map1_W[8]}) {
+    EXPECT_TRUE(shown(lit)) << lit.name();
+  }
+}
+
+TEST_F(PowerUnit, TheChipGoesOnlyIntoARepairedUnitAndSwitchesThePowerOn) {
+  startWith(withChipAwake(litModule()));
+  EXPECT_FALSE(canTap(kChipSocket));
+  tapAndWait(
+      {"PushButton_Map1_1_FloatMeterR01", "PushButton_Map1_1_FloatMeterL01", "PushButton_Map1_1_FloatLvMonitor01"}, 2s);
+  EXPECT_THAT(soundsOf(kChipSocket), ElementsAre("0 SE_UI[12]", "300 SE_UI[13]", "300 SE_BG[10]", "1500 SE_BG[4]",
+                                                 "3000 SE_BG[53]", "4000 SE_UI[6]"));
+  EXPECT_TRUE(state().Flag0_Power_ON && state().Flag0_Pow_Lv0 && state().flag_Use01);
+  EXPECT_EQ(state().EMU_Level, 1);
+  EXPECT_TRUE(canTap("PushButton_MapMove_Left"));
+  expectTheLookToLast();
+}
+
+TEST_F(PowerUnit, TheCloseUpGivesOneLineOfAdviceAtEveryStage) {
+  const std::pair<State, std::string_view> kStages[] = {
+      {inTheDark(), "system paddles"},  {litModule(), "instruments"},     {with(litModule(), kUnits[0]), "chip"},
+      {poweredModule(0), "wing parts"}, {readyToRise(2), "all in place"}, {poweredModule(4), "Full power"},
+  };
+  for (const auto& [progress, words] : kStages) {
+    startWith(progress);
+    EXPECT_THAT(advice(), ElementsAre(testing::HasSubstr(words)));
+  }
+}
+
+TEST_F(PowerUnit, TheCloseUpLightsOnlyWhatIsAttached) {
+  State progress = poweredModule(1);
+  progress.Flag_TrussL02_Attach = progress.Flag_PaduleR04_Attach = true;
+  startWith(progress);
+  takeEvents();
+  tapAndWait({kMonitor});
+  const auto tweens = happened(EventKind::Tween);
+  ASSERT_EQ(tweens.size(), 13);
+  EXPECT_THAT(std::span(tweens).last(2), ElementsAre("CI_Map1_1_MM_Paddle_R4_ON", "CI_Map1_1_MM_Truss_L2_ON"));
+  EXPECT_FALSE(canTap(kLevelUp));
+}
+
+TEST_F(PowerUnit, EachLevelUpIsSavedAndLooksTheSameAfterARelaunch) {
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    startWith(readyToRise(level - 1));
+    EXPECT_THAT(look(), Contains("power_unit/badge_level_up"));
+    tapAndWait({kMonitor});
+    tapAndWait({kLevelUp}, 3899ms);
+    EXPECT_FALSE(canTap(kCloseMonitor));
+    EXPECT_EQ(state().PU_Level, level - 1);
+    wait(201ms);
+    EXPECT_EQ(text(CI_PU_MM_PowLv_Num), std::to_string(level));
+    const State save = saved();
+    EXPECT_EQ(save.PU_Level, level);
+    EXPECT_EQ(save.EMU_Level, std::min(level + 1, 4));
+    for (int flag = 0; flag <= 4; ++flag) EXPECT_EQ(save.*kPowerLevelFlags[flag], flag == level);
+    tapAndWait({kCloseMonitor});
+    EXPECT_THAT(look(), Not(Contains("power_unit/badge_level_up")));
+    expectTheLookToLast();
+  }
+}
+
+TEST_F(PowerUnit, OnePressRisesThroughEveryCompleteTierUpToTheFirstGap) {
+  startWith(with(with(readyToRise(0), kPowerTiers[1]), kPowerTiers[3]));
+  tapAndWait({kMonitor});
+  EXPECT_THAT(soundsOf(kLevelUp), ElementsAre("0 SE_UI[2]", "700 SE_BG[13]", "1200 SE_BG[13]", "1700 SE_BG[13]",
+                                              "2200 SE_BG[13]", "2700 SE_BG[13]", "3200 SE_BG[13]", "3400 SE_UI[6]"));
+  EXPECT_EQ(saved().PU_Level, 2);
+}
+
+TEST_F(PowerUnit, TheCardsTurnBackEachInItsOwnTime) {
+  startWith(poweredModule(3));
+  tapAndWait({"PushButton_Map1_1_Que13_1ON", "PushButton_Map1_1_Que13_4ON"}, 1700ms);
+  EXPECT_TRUE(canTap("PushButton_Map1_1_Que13_1ON") && visible(map1_1[58]));
+  EXPECT_FALSE(canTap("PushButton_Map1_1_Que13_4ON") || visible(map1_1[55]));
+}
+
+TEST_F(PowerUnit, TheNoteIsWithinReachOnlyWhileTheMonitorIsLowered) {
+  State progress = poweredModule(3);
+  progress.Flag1_LabM_Que15_1_ON = true;
+  startWith(progress);
+  tapAndWait({kLowerMonitor, kNote}, 1100ms);
+  EXPECT_TRUE(visible(CI_map1_1[14]));
+  EXPECT_FALSE(visible(CI_map1_1[1]));
+  tapAndWait({kCloseMonitor, "PushButton_Map1_1_MainM_Up"}, 1100ms);
+  EXPECT_FALSE(canTap(kNote));
+  EXPECT_TRUE(canTap(kLowerMonitor));
+}
+
+}  // namespace
+}  // namespace perigee
