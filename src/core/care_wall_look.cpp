@@ -73,14 +73,19 @@ void showWhatTheLevelPowers(GameManager& game) {
 
 }  // namespace
 
-void showCareWall(GameManager& game) {
-  showFloatingParts(game, {&kCareLeftLight, &kCareRightLight, &kSoapCartridge});
-  if (game.state.Flag0_Power_ON) (game.state.flag_Ans03 ? showRunningUnit : showLock)(game);
+void showCareUnitProgress(GameManager& game) {
+  if (game.state.Flag0_Power_ON && game.state.flag_Ans03) showRunningUnit(game);
   showWhatTheLevelPowers(game);
   if (game.state.Flag0_Pow_LvMax) {
     game.animate({Map1_3_L_Light_Lv04, Map1_3_R_Light_Lv04}, "Map1_3_Light_Eye01");
     game.show(kFullPowerMark);
   }
+}
+
+void showCareWall(GameManager& game) {
+  showFloatingParts(game, {&kCareLeftLight, &kCareRightLight, &kSoapCartridge});
+  if (game.state.Flag0_Power_ON && !game.state.flag_Ans03) showLock(game);
+  showCareUnitProgress(game);
 }
 
 }  // namespace perigee

@@ -82,6 +82,7 @@ void resumeGame(GameManager& game) {
   restorePowerUnit(game);
   (state.Flag1_Pow_LightON ? Map1_Pow_LightON : Map1_Pow_LightOFF)(game);
   restoreNeedles(game);
+  showCareUnitProgress(game);
   showLifeUnitProgress(game);
   if (!roomToResumeIn(state.MapNo)) resumeIn(game, MAP_1_1);
   if (const auto room = roomToResumeIn(state.MapNo)) resumeIn(game, *room);

@@ -14,7 +14,8 @@ void showLifeWall(GameManager& game);
 void showSystemPower(GameManager& game);
 void restMainMonitor(GameManager& game);
 
-/// The part of wall 4 that the start of the scene restores too, or the first move to it would slide onto a dead unit.
+// The parts of walls 3 and 4 that it restores as well, or the first move to one would slide onto a dead unit.
+void showCareUnitProgress(GameManager& game);
 void showLifeUnitProgress(GameManager& game);
 
 }  // namespace perigee

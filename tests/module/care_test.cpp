@@ -258,5 +258,14 @@ TEST_F(Care, TheWallLooksTheSameAfterARelaunchAtEveryLevel) {
   }
 }
 
+TEST_F(Care, TheFirstMoveAfterARelaunchSlidesOntoTheCapsuleAsItWasLeft) {
+  begin(poweredModule(4), 4);
+  tapAndWait({kArrow});
+  quitAndResume();
+  tapAndWait({"PushButton_MapMove_Right"}, 450ms);
+  EXPECT_EQ(pictures()["care_unit/socket_window"], 4);
+  EXPECT_TRUE(pictures().contains("care_unit/smile"));
+}
+
 }  // namespace
 }  // namespace perigee
