@@ -2,12 +2,11 @@
 
 #include "core/flag_families.h"
 #include "core/lock_panel.h"
+#include "core/room_display.h"
 
 namespace perigee {
 namespace {
 
-constexpr Element kGoEvaButton = map1_H[3];
-constexpr ElementRange kEmuMonitorButtons = map2_Chara.range(7, 8);
 constexpr Element kCollectionList = CI_Collect[1];
 constexpr Element kBaseBackButton = CI_map2_9[2];
 constexpr ElementArray kGalleries[] = {CI_Gallery01, CI_Gallery02, CI_Gallery03};

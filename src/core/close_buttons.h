@@ -4,6 +4,8 @@
 
 namespace perigee {
 
+inline constexpr ElementRange kEmuMonitorButtons = map2_Chara.range(7, 8);
+
 // The close buttons that other features press themselves.
 void PushButton_Close_AnsCI(GameManager& game);
 void PushButton_Close_CI_Map1_3(GameManager& game);

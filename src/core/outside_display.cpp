@@ -11,7 +11,6 @@ namespace {
 constexpr int kLeftWingArea = 4;
 constexpr int kRightWingArea = 6;
 constexpr int kCoreModuleArea = 8;
-constexpr int kTopEmuLevel = 4;
 
 constexpr float kExteriorCanvasX = 6000;
 constexpr float kEscapeCanvasY = 3500;
@@ -68,8 +67,7 @@ void displayExterior(GameManager& game) {
   if (!state.Flag_TrussR01_Attach) game.animate(Map2_SAM_WingR_ON, "Map2_SAM_WingR_OFFStop");
   hideNeighbours(game, kExteriorArea);
   if (state.inSpace) {
-    const bool knownLevel = state.EMU_Level >= 0 && state.EMU_Level <= kTopEmuLevel;
-    if (state.ActivityLimit >= 1 && knownLevel) showOutsideArrows(game, kExteriorArea);
+    if (state.ActivityLimit >= 1 && isEmuLevel(state.EMU_Level)) showOutsideArrows(game, kExteriorArea);
     warnIfOutOfMoves(game);
   } else {
     startSpacewalk(game);

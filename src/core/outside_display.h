@@ -35,6 +35,9 @@ inline constexpr SystemPaddle kCornerPaddles[] = {
      .mounted = map2_SAM[10]},
 };
 
+/// Only a hand-edited save holds any other.
+constexpr bool isEmuLevel(int level) { return level >= 0 && level <= 4; }
+
 /// Area 1 to 9.
 void displayArea(GameManager& game, int area);
 void displayEscape(GameManager& game);

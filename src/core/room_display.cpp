@@ -16,12 +16,6 @@ constexpr Element kRightArrow = MoveButton[2];
 constexpr Element kUpArrow = MoveButton[3];
 constexpr Element kDownArrow = MoveButton[4];
 
-constexpr Element kAirlockIdle = map1_H[1];
-constexpr Element kAirlockSealed = map1_H[2];
-constexpr Element kGoEvaButton = map1_H[3];
-constexpr Element kAirlockInUse = map1_H[20];
-constexpr Element kLooseItem2 = map2_5[9];
-
 // Effects that need not run while their wall is out of sight.
 constexpr Element kEvaLockSignal[] = {map1_2[21]};
 constexpr Element kCareLockSignal[] = {map1_3[9]};

@@ -5,6 +5,12 @@
 
 namespace perigee {
 
+inline constexpr Element kAirlockIdle = map1_H[1];
+inline constexpr Element kAirlockSealed = map1_H[2];
+inline constexpr Element kGoEvaButton = map1_H[3];
+inline constexpr Element kAirlockInUse = map1_H[20];
+inline constexpr Element kLooseItem2 = map2_5[9];
+
 /// Puts room `MapNo` on screen and rebuilds its look from the state. A number that is no room changes nothing.
 void DisplayMap(GameManager& game);
 

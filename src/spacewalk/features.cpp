@@ -1,7 +1,13 @@
 #include "spacewalk/features.h"
 
+#include "spacewalk/area_props.h"
+#include "spacewalk/coming_back.h"
 #include "spacewalk/core_joint.h"
 #include "spacewalk/dark_hatches.h"
+#include "spacewalk/emu_monitor.h"
+#include "spacewalk/flight.h"
+#include "spacewalk/going_out.h"
+#include "spacewalk/pickups.h"
 #include "spacewalk/reflector.h"
 #include "spacewalk/robot_arms.h"
 #include "spacewalk/system_paddles.h"
@@ -10,6 +16,12 @@
 namespace perigee {
 
 void registerSpacewalkFeatures(GameManager& game) {
+  registerGoingOut(game);
+  registerFlight(game);
+  registerComingBack(game);
+  registerEmuMonitor(game);
+  registerAreaProps(game);
+  registerPickups(game);
   registerDarkHatches(game);
   registerSystemPaddles(game);
   registerWings(game);

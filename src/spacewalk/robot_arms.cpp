@@ -21,8 +21,13 @@ struct RobotArm {
   int firstLoose;
   Flag attached[kHand];
   Flag complete;
+  Flag automatic;
+  /// Keeps the two arms out of step.
+  Milliseconds workDelay;
 
   Element part(int number) const { return map2_SAM[whole + number]; }
+  Element loose(int piece) const { return map2_8[firstLoose + piece - 1]; }
+  std::string workStep() const { return "Map2_SAM_Arm" + std::string(side) + "_Work01"; }
   std::string button(int piece) const { return "PushButton_" + attaching(piece); }
   std::string attaching(int piece) const {
     return "map2_8_Arm" + std::string(side) + std::to_string(piece) + "_Attach";
@@ -34,12 +39,16 @@ constexpr RobotArm kArms[] = {
      .whole = 60,
      .firstLoose = 6,
      .attached = {&State::Flag_ArmL1_Attach, &State::Flag_ArmL2_Attach, &State::Flag_ArmL3_Attach},
-     .complete = &State::Flag1_ArmL_AllAttach},
+     .complete = &State::Flag1_ArmL_AllAttach,
+     .automatic = &State::Flag1_ArmL_Auto,
+     .workDelay = 100ms},
     {.side = "R",
      .whole = 50,
      .firstLoose = 9,
      .attached = {&State::Flag_ArmR1_Attach, &State::Flag_ArmR2_Attach, &State::Flag_ArmR3_Attach},
-     .complete = &State::Flag1_ArmR_AllAttach},
+     .complete = &State::Flag1_ArmR_AllAttach,
+     .automatic = &State::Flag1_ArmR_Auto,
+     .workDelay = 1100ms},
 };
 
 void showPiece(GameManager& game, const RobotArm& arm, int piece) {
@@ -51,7 +60,7 @@ void mount(GameManager& game, const RobotArm& arm, int piece) {
   if (refusedWithout(game, piece == kUpperArm ? nullptr : arm.attached[piece - 2])) return;
   game.play(UiSound::PickUp);
   startFitting(game);
-  game.hide(map2_8[arm.firstLoose + piece - 1]);
+  game.hide(arm.loose(piece));
   showPiece(game, arm, piece);
   if (piece == kHand) {
     game.animate({arm.part(kPalm), arm.part(kLeftFinger), arm.part(kRightFinger)}, "Map2_SAM_ArmAttach01");
@@ -83,7 +92,40 @@ void work(GameManager& game, const RobotArm& arm) {
   game.animate(arm.part(kRightFinger), clip + "3R_Work");
 }
 
+void rest(GameManager& game, const RobotArm& arm) {
+  for (int piece = kUpperArm; piece <= kHand; ++piece) {
+    showPiece(game, arm, piece);
+    game.animate(arm.part(piece), "Map2_SAM_Arm_" + std::string(arm.side) + std::to_string(piece) + "_Stop");
+  }
+  game.animate({arm.part(kLeftFinger), arm.part(kRightFinger)}, "Map2_SAM_Arm_L3L_Stop");
+}
+
+/// The upper arm comes adrift at once, and each solved lock of the third tier releases one piece more.
+void showReleasedPieces(GameManager& game, const RobotArm& arm) {
+  for (int piece = kUpperArm; piece <= kHand && piece - 1 <= game.state.PowLv2_Flo; ++piece) {
+    const bool attached = game.state.*arm.attached[piece - 1];
+    game.setShown(arm.loose(piece), !attached);
+    if (attached) {
+      showPiece(game, arm, piece);
+    } else {
+      game.hide(piece == kUpperArm ? map2_SAM[arm.whole] : arm.part(piece));
+    }
+  }
+}
+
 }  // namespace
+
+void showRobotArms(GameManager& game) {
+  for (const RobotArm& arm : kArms) {
+    if (game.state.Flag1_EVA_Arms_Start) showReleasedPieces(game, arm);
+    if (!(game.state.*arm.automatic)) continue;
+    if (game.state.Flag1_CoreM_ON) {
+      rest(game, arm);
+    } else {
+      game.after(arm.workDelay, arm.workStep());
+    }
+  }
+}
 
 void registerRobotArms(GameManager& game) {
   for (const RobotArm& arm : kArms) {
@@ -92,7 +134,7 @@ void registerRobotArms(GameManager& game) {
       game.on(arm.attaching(piece) + "_1", [&game, &arm, piece] { tighten(game, arm, piece); });
       game.on(arm.attaching(piece) + "_2", [&game, &arm, piece] { secure(game, arm, piece); });
     }
-    game.on("Map2_SAM_Arm" + std::string(arm.side) + "_Work01", [&game, &arm] { work(game, arm); });
+    game.on(arm.workStep(), [&game, &arm] { work(game, arm); });
   }
 }
 

@@ -20,6 +20,9 @@ struct Wing {
   int firstMounted;
   Flag trusses[kTrussCount];
   Flag paddles[kPaddleCount];
+  /// How many locks of its tier must be solved before a piece comes adrift.
+  int trussLocks[kTrussCount];
+  int paddleLocks[kPaddleCount];
 };
 
 constexpr Wing kWings[] = {
@@ -30,7 +33,9 @@ constexpr Wing kWings[] = {
      .trusses = {&State::Flag_TrussL01_Attach, &State::Flag_TrussL02_Attach, &State::Flag_TrussL03_Attach},
      .paddles = {&State::Flag_PaduleL01_Attach, &State::Flag_PaduleL02_Attach, &State::Flag_PaduleL03_Attach,
                  &State::Flag_PaduleL04_Attach, &State::Flag_PaduleL05_Attach, &State::Flag_PaduleL06_Attach,
-                 &State::Flag_PaduleL07_Attach}},
+                 &State::Flag_PaduleL07_Attach},
+     .trussLocks = {1, 1, 1},
+     .paddleLocks = {2, 3, 3, 3, 3, 3, 2}},
     {.side = "R",
      .buttonPrefix = "PushButton_Map2_6_PUDeb_",
      .area = map2_6,
@@ -38,8 +43,12 @@ constexpr Wing kWings[] = {
      .trusses = {&State::Flag_TrussR01_Attach, &State::Flag_TrussR02_Attach, &State::Flag_TrussR03_Attach},
      .paddles = {&State::Flag_PaduleR01_Attach, &State::Flag_PaduleR02_Attach, &State::Flag_PaduleR03_Attach,
                  &State::Flag_PaduleR04_Attach, &State::Flag_PaduleR05_Attach, &State::Flag_PaduleR06_Attach,
-                 &State::Flag_PaduleR07_Attach}},
+                 &State::Flag_PaduleR07_Attach},
+     .trussLocks = {1, 2, 2},
+     .paddleLocks = {3, 4, 4, 4, 4, 4, 3}},
 };
+
+constexpr Counter kLocksSolved[] = {&State::PowLv0_Flo, &State::PowLv1_Flo, &State::PowLv2_Flo, &State::PowLv3_Flo};
 
 enum class Kind { Truss, Paddle };
 
@@ -54,6 +63,7 @@ struct Piece {
   bool isTip() const { return tier() == kTrussCount; }
 
   Flag attached() const { return isTruss() ? wing.trusses[number - 1] : wing.paddles[number - 1]; }
+  int locksNeeded() const { return isTruss() ? wing.trussLocks[number - 1] : wing.paddleLocks[number - 1]; }
   Flag support() const { return isTruss() || isTip() ? nullptr : wing.trusses[tier()]; }
 
   Element group() const { return wing.area[tier() * kTierStride]; }
@@ -74,6 +84,20 @@ void forEachPiece(const auto& visit) {
   for (const Wing& wing : kWings) {
     for (int number = 1; number <= kTrussCount; ++number) visit(Piece{wing, Kind::Truss, number});
     for (int number = 1; number <= kPaddleCount; ++number) visit(Piece{wing, Kind::Paddle, number});
+  }
+}
+
+void showIfAdrift(GameManager& game, const Piece& piece) {
+  const State& state = game.state;
+  if (!(state.*kPowerLevelFlags[piece.tier()])) return;
+  const bool tierComplete = state.*kPowerTiers[piece.tier()].complete;
+  game.setShown(piece.group(), !tierComplete);
+  if (tierComplete) return;
+  const int solved = state.*kLocksSolved[piece.tier()];
+  if (solved == 0 || state.*piece.attached()) {
+    game.hide(piece.loose());
+  } else if (solved >= piece.locksNeeded()) {
+    game.show(piece.loose());
   }
 }
 
@@ -111,6 +135,17 @@ void secure(GameManager& game, const Piece& piece) {
 }
 
 }  // namespace
+
+void showLooseWingPieces(GameManager& game, WingSide side) {
+  forEachPiece([&](const Piece& piece) {
+    if (&piece.wing == &kWings[static_cast<int>(side)]) showIfAdrift(game, piece);
+  });
+}
+
+void hideLooseWingPieces(GameManager& game, WingSide side) {
+  for (int tier = 0; tier < std::ssize(kPowerTiers); ++tier)
+    game.hide(kWings[static_cast<int>(side)].area[tier * kTierStride]);
+}
 
 void map2_SAM_AttachCheck(GameManager& game) {
   forEachPiece([&game](const Piece& piece) {

@@ -1,0 +1,205 @@
+#include "spacewalk/area_props.h"
+
+#include "core/flag_families.h"
+#include "core/outside_grid.h"
+#include "core/room_display.h"
+#include "spacewalk/character.h"
+#include "spacewalk/core_joint.h"
+#include "spacewalk/robot_arms.h"
+#include "spacewalk/wings.h"
+
+// An area's props are put out when a flight towards it starts, and taken away on arrival in a neighbour.
+namespace perigee {
+namespace {
+
+// The four corner areas number their elements alike.
+constexpr int kPlace = 0;
+constexpr int kPlaceMotion = 1;
+constexpr int kPlaceLighting = 2;
+constexpr int kPlaceLit = 3;
+constexpr int kCartridge = 5;
+constexpr int kFirstDecoration = 6;
+
+struct Corner {
+  ElementArray props;
+  int cartridgeLevel;
+  Flag cartridgeFound;
+  /// Its decorations drift here once it has done its job.
+  int companion;
+  Flag companionUsed;
+};
+
+// clang-format off
+constexpr Corner kUfo{.props = map2_1, .cartridgeLevel = 1, .cartridgeFound = &State::Flag_CareCTG_Black_Get,
+                      .companion = 1, .companionUsed = &State::flag_Use01};
+constexpr Corner kLab{.props = map2_3, .cartridgeLevel = 1, .cartridgeFound = &State::Flag_RecipeCTG04_Get,
+                      .companion = 2, .companionUsed = &State::flag_Use02_2};
+constexpr Corner kRocket{.props = map2_7, .cartridgeLevel = 2, .cartridgeFound = &State::Flag_RecipeCTG06_Get,
+                         .companion = 3, .companionUsed = &State::flag_Use03};
+constexpr Corner kBase{.props = map2_9, .cartridgeLevel = 2, .cartridgeFound = &State::Flag_RecipeCTG08_Get,
+                       .companion = 4, .companionUsed = &State::flag_Use04};
+// clang-format on
+
+constexpr Element kBaseAtLevel3 = map2_9[10];
+
+constexpr Element kLooseItem3 = map2_2[0];
+constexpr Element kLooseReflector = map2_2[1];
+constexpr Element kRecipe10 = map2_2[3];
+constexpr Element kMountedReflector = map2_SAM[75];
+
+struct Bay {
+  Flag solved;
+  Flag lit;
+  Element button;
+  Element darkness;
+  Element arm;
+};
+
+constexpr Bay kAntennaBay{&State::flag_Ans05, &State::flag_Use02, map2_5[10], map2_5[11], map2_SAM[13]};
+constexpr Bay kJointBay{&State::flag_Ans08, &State::flag_Use02_2, map2_5[12], map2_5[13], map2_SAM[12]};
+
+constexpr int kCoreCompanion = 5;
+constexpr ElementRange kCoreDecorations = map2_8.range(1, 3);
+constexpr Element kDormantCoreModule = map2_SAM[14];
+constexpr Element kPoweredCoreModule = map2_SAM[15];
+constexpr ElementRange kCoreEyes = map2_8.range(13, 14);
+constexpr ElementRange kCoreWings = map2_8.range(15, 16);
+constexpr ElementRange kCoreLegs = map2_8.range(17, 18);
+constexpr Element kLeftRobotArm = map2_SAM[60];
+constexpr Element kRightRobotArm = map2_SAM[50];
+
+/// A companion's three decorations turn up one after another.
+void showNextDecoration(GameManager& game, int companion, Element first) {
+  const Flags found = Flags(kPieceFoundFlags).subspan(static_cast<std::size_t>(companion - 1) * 3, 3);
+  for (int piece = 0; piece < std::ssize(found); ++piece) {
+    if (piece > 0 && !(game.state.*found[piece - 1])) continue;
+    game.setShown(Element{first.array, first.index + piece}, !(game.state.*found[piece]));
+  }
+}
+
+/// The module's power is what lights up the places around it.
+std::string_view lighting(const State& state) { return state.PU_Level >= 2 ? "Map2_BG_Light01" : "Map2_BG_Dark01"; }
+
+void setUpCorner(GameManager& game, const Corner& corner) {
+  const State& state = game.state;
+  if (state.PU_Level >= 1) {
+    game.show(corner.props[kPlace]);
+    game.animate(corner.props[kPlaceMotion], "Map2_1_UFO_Wait");
+    game.animate(corner.props[kPlaceLighting], lighting(state));
+    game.setShown(corner.props[kPlaceLit], state.PU_Level >= 2);
+  }
+  if (state.PU_Level >= corner.cartridgeLevel) game.setShown(corner.props[kCartridge], !(state.*corner.cartridgeFound));
+  if (state.*corner.companionUsed) showNextDecoration(game, corner.companion, corner.props[kFirstDecoration]);
+}
+
+void setUpBase(GameManager& game) {
+  const State& state = game.state;
+  setUpCorner(game, kBase);
+  if (state.PU_Level < 1) return;
+  const bool coreModuleLiesHere = state.PU_Level == 1 || !state.Flag1_Deb_CoreM;
+  game.setShown(Map2_9_CoreModule_Disp01, coreModuleLiesHere);
+  if (coreModuleLiesHere) game.animate(Map2_9_CoreModule_Disp01, lighting(state));
+  if (state.PU_Level >= 3) game.show(kBaseAtLevel3);
+}
+
+void setUpAntennaArea(GameManager& game) {
+  const State& state = game.state;
+  game.setShown(kLooseItem3, state.flag_Use02 && !state.flag_Item03);
+  game.setShown(kLooseReflector, state.Flag1_TopArm_ON && !state.Flag1_Reflector01_Attach);
+  if (state.Flag1_TopArm_ON) game.setShown(kMountedReflector, state.Flag1_Reflector01_Attach);
+  if (state.PU_Level >= 3) game.setShown(kRecipe10, !state.Flag_RecipeCTG10_Get);
+}
+
+void showBay(GameManager& game, const Bay& bay) {
+  game.setShown(bay.button, !(game.state.*bay.solved));
+  if (game.state.*bay.solved) {
+    game.show(bay.arm);
+  } else {
+    game.setShown(bay.darkness, !(game.state.*bay.lit));
+  }
+}
+
+void setUpExterior(GameManager& game) {
+  const State& state = game.state;
+  // On the way out of the hatch, the companion makes an entrance of its own a little later.
+  const Flags areas = kAreaFlags;
+  const bool flyingIn = anySet(state, areas.first(kExteriorArea - 1)) || anySet(state, areas.subspan(kExteriorArea));
+  if (flyingIn || !item2Adrift(state)) game.setShown(kLooseItem2, item2Adrift(state));
+  if (state.PU_Level >= 1) showBay(game, kAntennaBay);
+  if (state.Flag1_EVAU_Rader_ON) showBay(game, kJointBay);
+}
+
+void dressCoreModule(GameManager& game) {
+  const State& state = game.state;
+  if (state.flag_Item05_Deco1) game.show(kCoreWings);
+  if (state.flag_Item05_Deco2) game.show(kCoreLegs);
+  if (state.flag_Item05_Deco3) game.show(kCoreEyes);
+  if (!state.flag_Item05_Cha5) return;
+  game.animate({Map2_8_CoreM_LEye_Wait01, Map2_8_CoreM_REye_Wait01}, "Map2_8_Item05_Eye01");
+  game.animate(Map2_8_CoreM_LWing_Wait01, "Map2_8_Item05_WingL01");
+  game.animate(Map2_8_CoreM_RWing_Wait01, "Map2_8_Item05_WingR01");
+  game.animate({Map2_8_CoreM_LLegs_Wait01, Map2_8_CoreM_RLegs_Wait01}, "Map2_8_Item05_Leg01");
+}
+
+void showJoinedCoreModule(GameManager& game) {
+  holdCoreModule(game);
+  game.setShown(kDormantCoreModule, !game.state.Flag1_CoreM_ON);
+  game.setShown(kPoweredCoreModule, game.state.Flag1_CoreM_ON);
+  if (game.state.Flag1_CoreM_ON) {
+    dressCoreModule(game);
+  } else {
+    game.animate(Map2_SAM_CoreM_ON, "Map2_8_CoreM_Stop");
+  }
+}
+
+void setUpCoreArea(GameManager& game) {
+  if (game.state.flag_Item05) showNextDecoration(game, kCoreCompanion, map2_8[kCoreDecorations.first]);
+  if (game.state.Flag1_CoreM_Attach) showJoinedCoreModule(game);
+  showRobotArms(game);
+}
+
+void clearCorner(GameManager& game, const Corner& corner) {
+  game.hide(corner.props[kPlace], corner.props.range(kCartridge, kFirstDecoration + 2));
+}
+
+struct Area {
+  Handler setUp;
+  Handler clear;
+};
+
+// clang-format off
+constexpr Area kAreas[kAreaCount] = {
+    {[](GameManager& game) { setUpCorner(game, kUfo); },
+     [](GameManager& game) { clearCorner(game, kUfo); }},
+    {setUpAntennaArea,
+     [](GameManager& game) { game.hide(kLooseItem3, kLooseReflector, kRecipe10); }},
+    {[](GameManager& game) { setUpCorner(game, kLab); },
+     [](GameManager& game) { clearCorner(game, kLab); }},
+    {[](GameManager& game) { showLooseWingPieces(game, WingSide::Left); },
+     [](GameManager& game) { hideLooseWingPieces(game, WingSide::Left); }},
+    {setUpExterior,
+     [](GameManager& game) { game.hide(kLooseItem2, kAntennaBay.button, kJointBay.button); }},
+    {[](GameManager& game) { showLooseWingPieces(game, WingSide::Right); },
+     [](GameManager& game) { hideLooseWingPieces(game, WingSide::Right); }},
+    {[](GameManager& game) { setUpCorner(game, kRocket); },
+     [](GameManager& game) { clearCorner(game, kRocket); }},
+    {setUpCoreArea,
+     [](GameManager& game) { game.hide(kCoreDecorations, kLeftRobotArm, kRightRobotArm, kCoreEyes, kCoreWings, kCoreLegs); }},
+    {setUpBase,
+     [](GameManager& game) { clearCorner(game, kBase); game.hide(kBaseAtLevel3); }},
+};
+// clang-format on
+
+}  // namespace
+
+void setUpArea(GameManager& game, int area) { kAreas[area - 1].setUp(game); }
+
+void registerAreaProps(GameManager& game) {
+  for (int area = 1; area <= kAreaCount; ++area) {
+    const std::string name = "map2_" + std::to_string(area) + "_FloatDeb";
+    game.on(name + "Check", [&game, area] { setUpArea(game, area); });
+    game.on(name + "_Hide", [&game, area] { kAreas[area - 1].clear(game); });
+  }
+}
+
+}  // namespace perigee
