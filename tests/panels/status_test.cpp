@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "core/flag_families.h"
+#include "core/rooms.h"
 #include "support/game_test.h"
 #include "support/progress.h"
 
@@ -102,6 +103,17 @@ TEST_F(Status, PagesAreNeverSeenPiledUp) {
   game().show(CI_Cha_Module[5], CI_Cha_Module[21]);
   wait(1s);
   EXPECT_EQ(textsOnTopPage(), kTitleAndWords + 1);
+}
+
+TEST_F(Status, ItsButtonIsNotOfferedOutside) {
+  State progress = poweredModule(1);
+  progress.MapNo = MAP_1_H1;
+  startWith(progress);
+  EXPECT_TRUE(canTap(kOpen));
+  tapAndWait({"PushButton_Map1_H_GoEVA01", "PushButton_Map1_H_GoEVA_Yes01"}, 12s);
+  EXPECT_FALSE(canTap(kOpen));
+  tapAndWait({"PushButton_CI_EVA_EMUnitMonitor", "PushButton_CI_EMUnit_BackModule"}, 15s);
+  EXPECT_TRUE(canTap(kOpen));
 }
 
 }  // namespace
