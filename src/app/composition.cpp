@@ -9,7 +9,7 @@
 #include "core/scene_names.h"
 #include "core/sound_manager.h"
 #include "core/title_manager.h"
-#include "debug/features.h"
+#include "debug/debug_panel.h"
 #include "module/features.h"
 #include "panels/features.h"
 #include "platform/auto_save.h"
@@ -24,7 +24,7 @@ void registerFeatures(GameManager& game) {
   registerPanelsFeatures(game);
   registerModuleFeatures(game);
   registerSpacewalkFeatures(game);
-  registerDebugFeatures(game);
+  registerDebugPanel(game);
 }
 
 /// What the first scene brings and all later ones keep.
