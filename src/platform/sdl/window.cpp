@@ -34,7 +34,7 @@ SDL_Window* openPortraitWindow(const std::string& title) {
   const float zoom = std::min(1.0F, fitScreen(desktop.w, desktop.h).scale.x * kShareOfDesktop);
   return required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(kScreen.width() * zoom), static_cast<int>(kScreen.height() * zoom),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                   "cannot open a window");
 }
 
@@ -47,6 +47,8 @@ class Window::Display {
         renderer_(required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
         painter_(*renderer_) {
     SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+    // Only now: making the renderer may replace the window, which on screen would look like minimising it.
+    SDL_ShowWindow(window_.get());
   }
 
   void run(Engine& engine) {
@@ -95,8 +97,7 @@ class Window::Display {
 
   void handleWindow(const SDL_WindowEvent& event, Engine& engine) {
     switch (event.event) {
-      case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN: engine.setInBackground(true); break;
+      case SDL_WINDOWEVENT_MINIMIZED: engine.setInBackground(true); break;
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED: engine.setInBackground(false); [[fallthrough]];
