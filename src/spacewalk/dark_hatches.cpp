@@ -1,7 +1,7 @@
 #include "spacewalk/dark_hatches.h"
 
 #include "core/lock_panel.h"
-#include "core/outside_animations.h"
+#include "spacewalk/character.h"
 #include "spacewalk/fitting.h"
 
 // The antenna and the joint arm are locked in two bays of the hull. A bug keeps each dark until the lantern comes.
@@ -10,7 +10,6 @@ namespace {
 
 constexpr Element kCloseup = CI_map2_5[0];
 constexpr Element kCloseButton = CI_map2_5[13];
-constexpr Element kIdleCharacter = map2_Chara[5];
 constexpr Element kCharacterAtHatch = map2_Chara[10];
 
 constexpr Element kBugVoice = SE_BG[26];
@@ -57,7 +56,7 @@ void DaekBugTalkSE(GameManager& game) { game.play(kBugVoice); }
 void approach(GameManager& game, const DarkHatch& hatch) {
   game.play(UiSound::Tap);
   startFitting(game);
-  game.hide(kIdleCharacter);
+  game.hide(kFloatingIdle);
   game.show(kCharacterAtHatch);
   game.animate(Cha_map2_5_Move_F01, std::string("Map2_5_Cha_").append(hatch.use));
   game.animate(Map2_SAM_Move, std::string("Map2_SAM_Move_to").append(hatch.name));
@@ -80,7 +79,7 @@ void lookInside(GameManager& game, const DarkHatch& hatch) {
 
 void finishApproach(GameManager& game, const DarkHatch& /*hatch*/) {
   finishFitting(game);
-  game.show(kIdleCharacter);
+  game.show(kFloatingIdle);
   game.hide(kCharacterAtHatch);
 }
 
