@@ -1,6 +1,8 @@
 #include "spacewalk/features.h"
 
+#include "spacewalk/alien_gift.h"
 #include "spacewalk/area_props.h"
+#include "spacewalk/cockpit_door.h"
 #include "spacewalk/coming_back.h"
 #include "spacewalk/core_joint.h"
 #include "spacewalk/dark_hatches.h"
@@ -11,6 +13,7 @@
 #include "spacewalk/reflector.h"
 #include "spacewalk/robot_arms.h"
 #include "spacewalk/system_paddles.h"
+#include "spacewalk/visits.h"
 #include "spacewalk/wings.h"
 
 namespace perigee {
@@ -22,6 +25,9 @@ void registerSpacewalkFeatures(GameManager& game) {
   registerEmuMonitor(game);
   registerAreaProps(game);
   registerPickups(game);
+  registerVisits(game);
+  registerAlienGift(game);
+  registerCockpitDoor(game);
   registerDarkHatches(game);
   registerSystemPaddles(game);
   registerWings(game);
