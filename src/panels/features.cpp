@@ -2,6 +2,7 @@
 
 #include "panels/status.h"
 #include "panels/collection.h"
+#include "panels/hints.h"
 #include "panels/items.h"
 
 namespace perigee {
@@ -11,6 +12,7 @@ void registerPanelsFeatures(GameManager& game) {
   registerStatus(game);
   registerItems(game);
   registerCollection(game);
+  registerHints(game);
 }
 
 }  // namespace perigee
