@@ -15,6 +15,10 @@ constexpr int kCoreModuleArea = 8;
 constexpr float kExteriorCanvasX = 6000;
 constexpr float kEscapeCanvasY = 3500;
 
+/// The Earth follows the view this far for each area, as the flights in moves.xml have it.
+constexpr Vec2 kEarthStep{1200, 1320};
+constexpr Element kEarthAnchor{"earthAnchor"};
+
 constexpr Element kLeftTier0Debris = map2_4[0];
 constexpr Element kRightTier0Debris = map2_6[0];
 constexpr Element kLooseCoreModule = map2_8[5];
@@ -98,8 +102,10 @@ void showOutsideArrows(GameManager& game, int area) {
 }
 
 void displayArea(GameManager& game, int area) {
-  placeCanvas(game, kExteriorCanvasX - kRoomPitch * static_cast<float>(columnOf(area) - 1),
-              kRoomPitch * static_cast<float>(rowOf(area) - 1));
+  const auto across = static_cast<float>(columnOf(area) - 1);
+  const auto down = static_cast<float>(rowOf(area) - 1);
+  placeCanvas(game, kExteriorCanvasX - kRoomPitch * across, kRoomPitch * down);
+  game.scene().setPosition(kEarthAnchor, {kEarthStep.x * across, kEarthStep.y * down});
   game.state.*kAreaFlags[area - 1] = true;
   if (area == kExteriorArea) {
     displayExterior(game);

@@ -13,6 +13,7 @@ namespace perigee {
 namespace {
 
 constexpr Milliseconds kFlightTime = 2s;
+constexpr Element kNoMovesAdvice{"noMovesAdvice"};
 
 std::string stepName(int area, const Heading& heading) {
   return "inMap2_" + std::to_string(area) + '_' + std::string(heading.name) + "01";
@@ -73,6 +74,7 @@ void press(GameManager& game, const Heading& heading) {
 void ActLimCountCheck(GameManager& game) {
   game.setNumber(Map2_Cha_ActivityLimit, game.state.ActivityLimit);
   game.setNumber(Map2_ChaHide_ActivityLimit, game.state.ActivityLimit);
+  game.setShown(kNoMovesAdvice, game.state.ActivityLimit == 0);
 }
 
 void registerFlight(GameManager& game) {
