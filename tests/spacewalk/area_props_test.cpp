@@ -97,11 +97,10 @@ TEST_F(AreaPropsTest, EveryCartridgeAndDecorationAdriftEntersTheCollectionOnce) 
     std::string button;
     int entry;
   };
-  for (const Cartridge& each : {Cartridge{1, "PushButton_Map2_1_Deb_BlackCTG", 2},
-                                Cartridge{2, "PushButton_map2_2_ReciCTG10", 9},
-                                Cartridge{3, "PushButton_map2_3_ReciCTG04", 6},
-                                Cartridge{7, "PushButton_map2_7_ReciCTG06", 7},
-                                Cartridge{9, "PushButton_map2_9_ReciCTG08", 8}}) {
+  for (const Cartridge& each :
+       {Cartridge{1, "PushButton_Map2_1_Deb_BlackCTG", 2}, Cartridge{2, "PushButton_map2_2_ReciCTG10", 9},
+        Cartridge{3, "PushButton_map2_3_ReciCTG04", 6}, Cartridge{7, "PushButton_map2_7_ReciCTG06", 7},
+        Cartridge{9, "PushButton_map2_9_ReciCTG08", 8}}) {
     flyTo(*this, {each.area});
     collect(each.button, each.entry);
     flyTo(*this, {5, each.area});
@@ -110,7 +109,8 @@ TEST_F(AreaPropsTest, EveryCartridgeAndDecorationAdriftEntersTheCollectionOnce) 
   }
   int companion = 0;
   for (const int area : {1, 3, 7, 9, 8}) {
-    const std::string prefix = "PushButton_map2_" + std::to_string(area) + "_Deb_I" + std::to_string(++companion) + "Dc";
+    const std::string prefix =
+        "PushButton_map2_" + std::to_string(area) + "_Deb_I" + std::to_string(++companion) + "Dc";
     for (int piece = 1; piece <= 3; ++piece) {
       flyTo(*this, {area});
       collect(prefix + std::to_string(piece), 9 + 3 * companion + piece);

@@ -39,7 +39,8 @@ class TravelTest : public GameTest {
 
   /// Between the two bars.
   bool roomTakesTaps() {
-    return std::ranges::any_of(buttons(), [](const auto& button) { return button.point.y > -780 && button.point.y < 720; });
+    return std::ranges::any_of(buttons(),
+                               [](const auto& button) { return button.point.y > 180 && button.point.y < 1680; });
   }
 
   void expectRoomDeafFor(Milliseconds duration) {
