@@ -22,8 +22,6 @@ constexpr Element kEarthAnchor{"earthAnchor"};
 constexpr Element kLeftTier0Debris = map2_4[0];
 constexpr Element kRightTier0Debris = map2_6[0];
 constexpr Element kLooseCoreModule = map2_8[5];
-constexpr Element kDormantCoreModule = map2_SAM[14];
-constexpr Element kPoweredCoreModule = map2_SAM[15];
 constexpr Element kCoreHatchOpen = map2_SAM[17];
 constexpr Element kCoreHatchShut = map2_SAM[18];
 

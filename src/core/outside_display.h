@@ -4,6 +4,9 @@
 
 namespace perigee {
 
+inline constexpr Element kDormantCoreModule = map2_SAM[14];
+inline constexpr Element kPoweredCoreModule = map2_SAM[15];
+
 struct SystemPaddle {
   std::string_view corner;
   Flag attached;

@@ -1,10 +1,12 @@
 #include "spacewalk/area_props.h"
 
 #include "core/flag_families.h"
+#include "core/outside_display.h"
 #include "core/outside_grid.h"
 #include "core/room_display.h"
 #include "spacewalk/character.h"
 #include "spacewalk/core_joint.h"
+#include "spacewalk/reflector.h"
 #include "spacewalk/robot_arms.h"
 #include "spacewalk/wings.h"
 
@@ -43,9 +45,7 @@ constexpr Corner kBase{.props = map2_9, .cartridgeLevel = 2, .cartridgeFound = &
 constexpr Element kBaseAtLevel3 = map2_9[10];
 
 constexpr Element kLooseItem3 = map2_2[0];
-constexpr Element kLooseReflector = map2_2[1];
 constexpr Element kRecipe10 = map2_2[3];
-constexpr Element kMountedReflector = map2_SAM[75];
 
 struct Bay {
   Flag solved;
@@ -60,8 +60,6 @@ constexpr Bay kJointBay{&State::flag_Ans08, &State::flag_Use02_2, map2_5[12], ma
 
 constexpr int kCoreCompanion = 5;
 constexpr ElementRange kCoreDecorations = map2_8.range(1, 3);
-constexpr Element kDormantCoreModule = map2_SAM[14];
-constexpr Element kPoweredCoreModule = map2_SAM[15];
 constexpr ElementRange kCoreEyes = map2_8.range(13, 14);
 constexpr ElementRange kCoreWings = map2_8.range(15, 16);
 constexpr ElementRange kCoreLegs = map2_8.range(17, 18);

@@ -7,9 +7,6 @@
 namespace perigee {
 namespace {
 
-constexpr Element kLooseReflector = map2_2[1];
-constexpr Element kMountedReflector = map2_SAM[75];
-
 void Map2_2_ReflectorAttach03(GameManager& game) { finishFitting(game); }
 
 void Map2_2_ReflectorAttach02(GameManager& game) {
