@@ -2,6 +2,7 @@
 
 #include "ads/admob_app_open.h"
 #include "ads/admob_banner.h"
+#include "ads/admob_interstitial.h"
 #include "ads/admob_reward.h"
 #include "ads/consent.h"
 #include "core/game_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/auto_save.h"
 #include "platform/offline_adverts.h"
 #include "platform/offline_consent.h"
+#include "spacewalk/endings.h"
 #include "spacewalk/features.h"
 
 namespace perigee {
@@ -53,6 +55,12 @@ void composeGame(Engine& engine, AdvertClient& adverts) {
   engine.add<AutoSave>("AutoSave", savedFields(game.state));
 }
 
+template <typename Manager>
+void composeEnding(Engine& engine, AdvertClient& adverts) {
+  engine.add<AdMobInterstitial>("AdMobManager", adverts);
+  engine.add<Manager>("EndManager");
+}
+
 }  // namespace
 
 void composeScene(Engine& engine, std::string_view scene) {
@@ -62,6 +70,9 @@ void composeScene(Engine& engine, std::string_view scene) {
   engine.add<AdMobAppOpen>("AdMobManager", services.adverts);
   if (scene == kTitleScene) composeTitle(engine, services);
   if (scene == kGameScene) composeGame(engine, services.adverts);
+  if (scene == kEndingScenes[0]) composeEnding<End1Manager>(engine, services.adverts);
+  if (scene == kEndingScenes[1]) composeEnding<End2Manager>(engine, services.adverts);
+  if (scene == kEndingScenes[2]) composeEnding<End3Manager>(engine, services.adverts);
 }
 
 }  // namespace perigee

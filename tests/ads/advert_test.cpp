@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "ads/admob_interstitial.h"
 #include "ads/admob_reward.h"
 #include "app/composition.h"
 #include "core/scene_names.h"
@@ -21,6 +22,13 @@ class AdvertTest : public GameTest {
     wait(away);
     engine().setInBackground(false);
     wait(100ms);
+  }
+
+  void watchEnding(std::string_view scene) {
+    load(scene);
+    wait(3s);
+    tapAndWait({scene == kEndingScenes[2] ? "PushButton_End3Demo_End" : "PushButton_End1Demo_End"}, 21s);
+    takeEvents();
   }
 };
 
@@ -96,6 +104,54 @@ TEST_F(AdvertTest, NoAdvertOpensOverAnother) {
   wait(5s);
   EXPECT_THAT(happened(EventKind::Error), ElementsAre(testing::StartsWith("Rewarded ad failed to open")));
   EXPECT_FALSE(game().admscript->IsRewardActive());
+}
+
+TEST_F(AdvertTest, InterstitialFollowsEveryEndingAndStaysOverTheTitleUntilClosed) {
+  tap("ConsentAccept");
+  for (const std::string_view ending : kEndingScenes) {
+    for (const char* button : {"PushButton_Continue", "PushButton_Restart"}) {
+      SCOPED_TRACE(std::string(ending) + " " + button);
+      watchEnding(ending);
+      tapAndWait({button}, 999ms);
+      EXPECT_FALSE(canTap("CloseAdvert"));
+      wait(20s);
+      EXPECT_THAT(happened(EventKind::Scene), ElementsAre(kTitleScene));
+      EXPECT_FALSE(canTap("PushButton_StartGame"));
+      tapAndWait({"CloseAdvert"});
+      EXPECT_TRUE(canTap("PushButton_StartGame"));
+    }
+  }
+}
+
+TEST_F(AdvertTest, NoAppOpenAdvertOpensOverTheInterstitial) {
+  tap("ConsentAccept");
+  watchEnding(kEndingScenes[0]);
+  tapAndWait({"PushButton_Continue"}, 1100ms);
+  leaveAndReturn(1min);
+  EXPECT_THAT(happened(EventKind::Info), Contains("AppPpen is Not ready"));
+
+  // The card outlives the component that asked for it.
+  wait(5s);
+  leaveAndReturn(1min);
+  EXPECT_THAT(happened(EventKind::Info), Not(Contains("App open ad full screen content opened.")));
+  tapAndWait({"CloseAdvert"});
+  EXPECT_FALSE(canTap("CloseAdvert"));
+}
+
+TEST_F(AdvertTest, InterstitialSwitchedOffOrNotLoadedLetsThePlayerLeave) {
+  tap("ConsentAccept");
+  watchEnding(kEndingScenes[0]);
+  engine().find<AdMobInterstitial>()->AdMobInterstitialON = false;
+  tapAndWait({"PushButton_Continue"}, 3s);
+  EXPECT_THAT(takeEvents(), Not(Contains(testing::Field(&Event::name, testing::HasSubstr("nterstitial ad")))));
+  EXPECT_FALSE(canTap("CloseAdvert"));
+
+  engine().find<OfflineAdverts>()->setInStock(false);
+  watchEnding(kEndingScenes[1]);
+  tapAndWait({"PushButton_Restart"}, 3s);
+  EXPECT_THAT(happened(EventKind::Error), ElementsAre("Interstitial ad is not ready yet."));
+  wait(20s);
+  EXPECT_TRUE(canTap("PushButton_StartGame"));
 }
 
 TEST_F(AdvertTest, BannersCoverNoButton) {

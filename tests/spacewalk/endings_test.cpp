@@ -1,0 +1,154 @@
+#include "core/links.h"
+#include "core/scene_names.h"
+#include "support/game_test.h"
+#include "support/progress.h"
+
+namespace perigee {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr ElementArray Ending3obj{"Ending3obj"};
+
+struct Film {
+  std::string_view scene;
+  std::string_view landButton;
+  ElementArray objects;
+  ElementArray music;
+  Milliseconds length;
+  std::vector<std::string> sounds;
+  std::string reviewSound;
+};
+
+const Film kFilms[] = {
+    {"End1Scene",
+     "PushButton_End1Demo_End",
+     {"Ending1obj"},
+     {"End1_BGMobj"},
+     7s,
+     {"0 SE_End1[0]", "3000 SE_End1[3]"},
+     "SE_End1[0]"},
+    {"End2Scene",
+     "PushButton_End1Demo_End",
+     {"Ending2obj"},
+     {"End2_BGMobj"},
+     7s,
+     {"0 SE_End2[0]", "3000 SE_End2[3]"},
+     "SE_End2[1]"},
+    {"End3Scene",
+     "PushButton_End3Demo_End",
+     Ending3obj,
+     {"End3_BGMobj"},
+     15500ms,
+     {"0 SE_End3[0]", "3000 SE_End3[4]", "9000 SE_End3[5]", "9300 SE_End3[6]", "10900 SE_End3[7]", "12000 SE_End3[1]",
+      "14000 SE_End3[2]", "15500 SE_End3[3]"},
+     "SE_End3[1]"},
+};
+
+class EndingsTest : public GameTest {
+ protected:
+  void SetUp() override { tap("ConsentAccept"); }
+
+  void land(const Film& film) {
+    load(film.scene);
+    wait(3s);
+    takeEvents();
+    tap(film.landButton);
+  }
+
+  std::vector<int> bugsInSight() {
+    std::vector<int> bugs;
+    for (int bug = 21; bug <= 33; ++bug) {
+      if (visible(Ending3obj[bug])) bugs.push_back(bug);
+    }
+    return bugs;
+  }
+};
+
+TEST_F(EndingsTest, EachWaitsInTheSkyThenLandsToItsOwnSoundsAndMusic) {
+  for (const Film& film : kFilms) {
+    SCOPED_TRACE(film.scene);
+    load(film.scene);
+    wait(2999ms);
+    EXPECT_THAT(buttons(), IsEmpty());
+    wait(1min);
+    EXPECT_EQ(buttons().size(), 1U);
+    for (const Element music : {film.objects[3], film.music[1], film.music[2]}) EXPECT_TRUE(visible(music));
+
+    takeEvents();
+    const Milliseconds start = engine().now();
+    tapAndWait({film.landButton}, 4999ms);
+    for (int music = 1; music <= 4; ++music) EXPECT_FALSE(visible(film.music[music]));
+    wait(film.length - 5s);
+    EXPECT_TRUE(visible(film.music[3]) && visible(film.music[4]));
+    EXPECT_THAT(buttons(), IsEmpty());
+    wait(1ms);
+    EXPECT_EQ(buttons().size(), 3U);
+    EXPECT_THAT(timeline(EventKind::Sound, start), ElementsAreArray(film.sounds));
+  }
+}
+
+TEST_F(EndingsTest, ReviewOpensTheStorePageAndStays) {
+  for (const Film& film : kFilms) {
+    land(film);
+    wait(21s);
+    takeEvents();
+    tap("PushButton_Review");
+    EXPECT_THAT(happened(EventKind::Sound), ElementsAre(film.reviewSound));
+    tapAndWait({"PushButton_Review"}, 5s);
+    EXPECT_THAT(happened(EventKind::Link), ElementsAre(kReviewLink));
+    EXPECT_TRUE(canTap("PushButton_Continue"));
+  }
+}
+
+TEST_F(EndingsTest, EitherWayOutLeadsToTheTitleOnceAndSavesNothing) {
+  startWith(poweredModule(3));
+  load(kTitleScene);
+  writeSaveFile("{}");
+  for (const Film& film : kFilms) {
+    for (const char* button : {"PushButton_Continue", "PushButton_Restart"}) {
+      land(film);
+      wait(21s);
+      engine().setInBackground(true);
+      engine().setInBackground(false);
+      wait(1s);
+      if (canTap("CloseAdvert")) tapAndWait({"CloseAdvert"});
+      takeEvents();
+      const Milliseconds start = engine().now();
+      tap(button);
+      EXPECT_THAT(buttons(), IsEmpty());
+      wait(2s);
+      EXPECT_FALSE(visible(film.objects[3]));
+      tapAndWait({"CloseAdvert"}, 5s);
+      EXPECT_THAT(timeline(EventKind::Scene, start), ElementsAre("3500 TitleScene"));
+    }
+  }
+  EXPECT_EQ(std::filesystem::file_size(saveFile()), 2U);
+}
+
+TEST_F(EndingsTest, TheSeedWakesAndTheBugsTakeTurnsUntilAllSayGoodbye) {
+  land(kFilms[2]);
+  wait(13s);
+  EXPECT_TRUE(visible(Ending3obj[13]) && visible(Ending3obj[16]) && !visible(Ending3obj[17]));
+  wait(1s);
+  EXPECT_TRUE(visible(Ending3obj[14]) && visible(Ending3obj[17]) && !visible(Ending3obj[16]));
+  wait(12499ms);
+  EXPECT_FALSE(visible(Ending3obj[12]));
+  EXPECT_THAT(bugsInSight(), IsEmpty());
+  wait(1ms);
+  for (const int bug : {21, 24, 27, 31, 22, 25, 28, 32, 23, 26, 29, 33, 30, 21}) {
+    EXPECT_THAT(bugsInSight(), ElementsAre(bug));
+    wait(3s);
+  }
+  tap("PushButton_Restart");
+  EXPECT_EQ(bugsInSight().size(), 13U);
+  wait(3s);
+  EXPECT_THAT(bugsInSight(), testing::AllOf(testing::SizeIs(12), Not(Contains(24))));
+}
+
+}  // namespace
+}  // namespace perigee
