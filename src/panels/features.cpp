@@ -1,9 +1,10 @@
 #include "panels/features.h"
 
-#include "panels/status.h"
 #include "panels/collection.h"
 #include "panels/hints.h"
+#include "panels/galleries.h"
 #include "panels/items.h"
+#include "panels/status.h"
 
 namespace perigee {
 
@@ -13,6 +14,7 @@ void registerPanelsFeatures(GameManager& game) {
   registerItems(game);
   registerCollection(game);
   registerHints(game);
+  registerGalleries(game);
 }
 
 }  // namespace perigee

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/game_manager.h"
+
+namespace perigee {
+
+void registerGalleries(GameManager& game);
+
+}  // namespace perigee
