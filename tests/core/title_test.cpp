@@ -18,6 +18,31 @@ TEST_F(TitleTest, IntroRunsToTheLogoAndTheStartButtonLeadsIntoTheGame) {
   EXPECT_THAT(timeline(EventKind::Scene, 20s), ElementsAre("3000 GameScene"));
 }
 
+TEST_F(TitleTest, ButtonsAreThereFromTheStudioLogosEndUntilTheStartIsPressed) {
+  tap("ConsentRefuse");
+  wait(3900ms);
+  EXPECT_THAT(buttons(), testing::IsEmpty());
+  wait(100ms);
+  for (int second = 4; second < 20; ++second) {
+    EXPECT_TRUE(canTap("PushButton_StartGame") && canTap("PushButton_BGM_ON") && canTap("PushButton_SE_ON")) << second;
+    wait(1s);
+  }
+  tap("PushButton_StartGame");
+  EXPECT_THAT(buttons(), testing::IsEmpty());
+}
+
+TEST_F(TitleTest, AStartJustBeforeTheAccidentIsNotInterruptedByIt) {
+  tap("ConsentRefuse");
+  wait(9s);
+  tap("PushButton_StartGame");
+  wait(2s);
+  constexpr ElementArray Title_DemoObj{"Title_DemoObj"};
+  EXPECT_TRUE(shown(Title_DemoObj[0]));
+  EXPECT_FALSE(visible(Title_DemoObj[0]));
+  EXPECT_THAT(happened(EventKind::Sound), testing::Not(testing::Contains("clatter")));
+  EXPECT_THAT(buttons(), testing::IsEmpty());
+}
+
 TEST_F(TitleTest, StudioLogoHasItsSound) {
   wait(4s);
   EXPECT_THAT(happened(EventKind::Sound), ElementsAre("SE_Title[0]"));
