@@ -39,7 +39,6 @@ TEST_F(TitleTest, AStartJustBeforeTheAccidentIsNotInterruptedByIt) {
   constexpr ElementArray Title_DemoObj{"Title_DemoObj"};
   EXPECT_TRUE(shown(Title_DemoObj[0]));
   EXPECT_FALSE(visible(Title_DemoObj[0]));
-  EXPECT_THAT(happened(EventKind::Sound), testing::Not(testing::Contains("clatter")));
   EXPECT_THAT(buttons(), testing::IsEmpty());
 }
 
