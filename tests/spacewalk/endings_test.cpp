@@ -1,7 +1,5 @@
 #include "core/links.h"
-#include "core/scene_names.h"
 #include "support/game_test.h"
-#include "support/progress.h"
 
 namespace perigee {
 namespace {
@@ -106,8 +104,6 @@ TEST_F(EndingsTest, ReviewOpensTheStorePageAndStays) {
 }
 
 TEST_F(EndingsTest, EitherWayOutLeadsToTheTitleOnceAndSavesNothing) {
-  startWith(poweredModule(3));
-  load(kTitleScene);
   writeSaveFile("{}");
   for (const Film& film : kFilms) {
     for (const char* button : {"PushButton_Continue", "PushButton_Restart"}) {
