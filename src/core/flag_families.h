@@ -51,8 +51,9 @@ inline constexpr auto kVisitFlags = flagRun<5>(&State::inMap2_UFO);
 /// Good, great, perfect.
 inline constexpr auto kExitFlags = flagRun<3>(&State::Good_Exit);
 
-/// One-hot, by power level 0 to 4.
-inline constexpr auto kPowerLevelFlags = flagRun<5>(&State::Flag0_Pow_Lv0);
+inline constexpr int kTopLevel = 4;
+/// One-hot, by power level from 0.
+inline constexpr auto kPowerLevelFlags = flagRun<kTopLevel + 1>(&State::Flag0_Pow_Lv0);
 inline constexpr auto kLockSolvedFlags = flagRun<15>(&State::flag_Ans01);
 inline constexpr auto kRecipeInsertedFlags = flagRun<12>(&State::Flag_RecipeCTG01);
 inline constexpr auto kMealOrderFlags = flagRun<12>(&State::Flag_MCubeOrder_Menu01);

@@ -30,6 +30,7 @@ constexpr Choice languageStrDict[] = {
 }  // namespace
 
 void LanguageSwitcher::registerHandlers() {
+  on("ChangeBySystemLanguage", [this] { ChangeBySystemLanguage(); });
   for (const Choice& choice : languageStrDict) {
     on(choice.button, [this, &choice] {
       ChangeLanguage(choice.language);

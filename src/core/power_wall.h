@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/flag_families.h"
 #include "core/game_manager.h"
 
-// What the room display and the power unit share of wall 1.
+// Wall 1, the power unit: its look, and what the unit's logic shares of it.
 namespace perigee::power_wall {
 
 inline constexpr Element kStandbyLamp = map1_1[4];
@@ -21,7 +22,6 @@ inline constexpr Element kLightPanel = map1_1[75];
 inline constexpr Element kLevelRaisedMark = map1_1[77];
 inline constexpr Element kLevelReadyMark = map1_1[78];
 
-inline constexpr int kTopLevel = 4;
 /// By tier: what each adds to the monitor's diagram and to the level monitor.
 inline constexpr Element kRightWingRows[] = {map1_1[10], map1_1[13], map1_1[16], map1_1[19]};
 inline constexpr Element kLeftWingRows[] = {map1_1[20], map1_1[23], map1_1[26], map1_1[29]};
@@ -35,5 +35,12 @@ void showWingRows(GameManager& game, int level);
 /// Fills a bar of the level monitor for each level reached, and shows the next one charging.
 void showLevelBars(GameManager& game, int level);
 void turnNeedles(GameManager& game, int level);
+
+/// Brings back the monitor and the system power when the scene starts.
+void restoreSystem(GameManager& game);
+/// Shows how far the unit has come, without a sound or a timed step.
+void showProgress(GameManager& game);
+/// Rebuilds the whole wall as the player arrives.
+void display(GameManager& game);
 
 }  // namespace perigee::power_wall

@@ -1,12 +1,15 @@
 #include "core/room_display.h"
 
+#include "core/care_wall.h"
 #include "core/comments.h"
+#include "core/eva_wall.h"
 #include "core/flag_families.h"
 #include "core/floating_parts.h"
+#include "core/life_wall.h"
 #include "core/module_light.h"
 #include "core/moves.h"
 #include "core/outside_display.h"
-#include "core/wall_looks.h"
+#include "core/power_wall.h"
 
 namespace perigee {
 namespace {
@@ -17,21 +20,22 @@ constexpr Element kUpArrow = MoveButton[3];
 constexpr Element kDownArrow = MoveButton[4];
 
 // Effects that need not run while their wall is out of sight.
-constexpr Element kEvaLockSignal[] = {map1_2[21]};
-constexpr Element kCareLockSignal[] = {map1_3[9]};
-constexpr Element kLifeUnitEffects[] = {map1_4[49], map1_4[18]};
+constexpr Element kEvaEffects[] = {eva_wall::kLockSignal};
+constexpr Element kCareEffects[] = {care_wall::kLockSignal};
+constexpr Element kLifeEffects[] = {life_wall::kLockSignal, life_wall::kTankBubbles};
 
 struct Wall {
-  Handler showLook;
+  Handler showProgress;
+  Handler display;
   std::span<const Element> effects;
   std::string_view paperRotation;
 };
 
 constexpr Wall kWalls[kWallCount] = {
-    {showPowerWall, {}, "Rotation_Map1_W_0"},
-    {showEvaWall, kEvaLockSignal, "Rotation_Map1_W_90"},
-    {showCareWall, kCareLockSignal, "Rotation_Map1_W_180"},
-    {showLifeWall, kLifeUnitEffects, "Rotation_Map1_W_270"},
+    {power_wall::showProgress, power_wall::display, {}, "Rotation_Map1_W_0"},
+    {eva_wall::showProgress, eva_wall::display, kEvaEffects, "Rotation_Map1_W_90"},
+    {care_wall::showProgress, care_wall::display, kCareEffects, "Rotation_Map1_W_180"},
+    {life_wall::showProgress, life_wall::display, kLifeEffects, "Rotation_Map1_W_270"},
 };
 
 // Below, `side` counts the walls from 0.
@@ -59,7 +63,7 @@ void displayWall(GameManager& game, int side) {
   hideEffects(game, side + kWallCount - 1);
   Map1_W_ItemCha_Hide01(game);
   game.show(kModuleArrows, kLeftArrow, kRightArrow, kUpArrow, kDownArrow);
-  kWalls[side].showLook(game);
+  kWalls[side].display(game);
 }
 
 void displayWindow(GameManager& game, int side) {
@@ -87,6 +91,11 @@ void displayHatch(GameManager& game, int side) {
 }
 
 }  // namespace
+
+void showModuleProgress(GameManager& game) {
+  for (const Wall& wall : kWalls) wall.showProgress(game);
+  game.setNumber(Map1_H_EVAUnitLevel, game.state.EMU_Level);
+}
 
 void DisplayMap(GameManager& game) {
   const int room = game.state.MapNo;

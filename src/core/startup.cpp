@@ -6,7 +6,6 @@
 #include "core/music.h"
 #include "core/power_wall.h"
 #include "core/room_display.h"
-#include "core/wall_looks.h"
 
 namespace perigee {
 namespace {
@@ -37,21 +36,6 @@ void setImpliedFlags(State& state) {
   }
 }
 
-void restorePowerUnit(GameManager& game) {
-  const State& state = game.state;
-  restMainMonitor(game);
-  showSystemPower(game);
-  if (state.Flag1_SysPow_Start && state.Flag1_PowOFF_AllAttach && !state.Flag1_PowLv0_AllAttach) {
-    game.after(300ms, "Map1_1_MM_PowON_Check");
-  }
-}
-
-void restoreNeedles(GameManager& game) {
-  for (int level = 1; level <= power_wall::kTopLevel; ++level) {
-    if (game.state.*kPowerLevelFlags[level]) power_wall::turnNeedles(game, level);
-  }
-}
-
 /// A game resumes at a wall, or at the airlock if it was saved there or outside.
 std::optional<int> roomToResumeIn(int saved) {
   if (saved >= MAP_1_1 && saved <= MAP_1_4) return saved;
@@ -79,11 +63,9 @@ void resumeGame(GameManager& game) {
   if (!state.StartStatus) applyFirstStart(state);
   setImpliedFlags(state);
   game.hide(kPanelBlocker, kRoomBlocker);
-  restorePowerUnit(game);
+  power_wall::restoreSystem(game);
   (state.Flag1_Pow_LightON ? Map1_Pow_LightON : Map1_Pow_LightOFF)(game);
-  restoreNeedles(game);
-  showCareUnitProgress(game);
-  showLifeUnitProgress(game);
+  showModuleProgress(game);
   if (!roomToResumeIn(state.MapNo)) resumeIn(game, MAP_1_1);
   if (const auto room = roomToResumeIn(state.MapNo)) resumeIn(game, *room);
   UIItemIcon_Update(game);

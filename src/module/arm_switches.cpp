@@ -1,30 +1,32 @@
-#include "core/eva_wall_look.h"
+#include "core/eva_wall.h"
 #include "module/eva_unit.h"
+#include "module/hold.h"
 
 namespace perigee {
 namespace {
 
-constexpr Element kArmsManualAlertOnWall = map1_2[38];
+using namespace eva_wall;
 
 void ArmsAutoCheck01(GameManager& game) {
   if (!armsAutomatic(game.state)) return;
-  game.hide(kArmsManualSign, kArmsManualAlertOnWall);
+  game.hide(kArmsManualSign, kArmsManualAlert);
   // With power enough, the core module's notice is due at once.
-  showEvaWallMonitor(game);
+  showMonitor(game);
 }
 
 void registerSwitch(GameManager& game, const ArmPanel& arm, const std::string& side) {
   const std::string step = "Map1_2_" + side + "Arm_ChangeAuto_";
   game.on("PushButton_map1_2_" + side + "Arm_ChangAuto", [&game, arm, step] {
-    game.show(kPanelBlocker, arm.switchOnAuto());
-    game.hide(kModuleArrows, arm.switchOnManual());
+    holdModule(game, kPanelBlocker);
+    game.hide(arm.switchOnManual());
+    game.show(arm.switchOnAuto());
     game.play(UiSound::Tap);
     game.state.*arm.automatic = true;
     game.after(2500ms, step + "1");
   });
   game.on(step + "1", [&game, arm, step, side] {
     game.show(arm.automaticLamp(), arm.coverFrame(), arm.cover(), arm.unlockedMark());
-    game.hide(arm.lock());
+    game.hide(arm.lockMark(), arm.lockButton());
     game.animate(arm.cover(), "Map1_2_" + side + "Cover_Close");
     game.play(MachineSound::CoverMoves);
     game.after(1s, step + "2");
@@ -37,8 +39,7 @@ void registerSwitch(GameManager& game, const ArmPanel& arm, const std::string& s
   });
   game.on(step + "3", [&game] {
     game.play(UiSound::StepDone);
-    game.hide(kPanelBlocker);
-    game.show(kModuleArrows);
+    releaseModule(game, kPanelBlocker);
   });
 }
 

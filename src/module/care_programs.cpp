@@ -1,7 +1,9 @@
+#include "core/care_wall.h"
 #include "core/close_buttons.h"
 #include "core/flag_families.h"
 #include "core/module_animations.h"
 #include "module/care_unit.h"
+#include "module/hold.h"
 #include "panels/status.h"
 
 // The capsule's menu and the four programs that it starts.
@@ -15,7 +17,6 @@ constexpr Element kFourthTabSlot = CI_map1_3[16];
 
 constexpr Element kChamberDark = Map1_3_CC_LightOff_PowON;
 constexpr Element kShower = map1_3[6];
-constexpr Element kSmile = map1_3[15];
 
 constexpr Element kDoorSound = SE_BG[16];
 constexpr Element kWashSound = SE_BG[17];
@@ -83,7 +84,7 @@ void choose(GameManager& game, const Program& program) {
 
 void showFace(GameManager& game, bool shown) {
   game.animate({Map1_3_L_Light_Lv04, Map1_3_R_Light_Lv04}, shown ? "Map1_3_Light_Eye01" : "Map1_3_Light_Eye00");
-  game.setShown(kSmile, shown);
+  game.setShown(care_wall::kFullPowerMark, shown);
 }
 
 void cycleDoor(GameManager& game) {
@@ -92,8 +93,7 @@ void cycleDoor(GameManager& game) {
 }
 
 void start(GameManager& game, const Program& program) {
-  game.hide(kModuleArrows);
-  game.show(kPanelBlocker);
+  holdModule(game, kPanelBlocker);
   game.play(UiSound::Success);
   game.after(200ms, program.step("01"));
   showFace(game, false);
@@ -134,8 +134,7 @@ void finish(GameManager& game, const Program& program) {
   game.hide(Map1_3_L_Light_ON, Map1_3_R_Light_ON);
   if (program.showers) game.hide(kShower);
   PushButton_UI_Cha_InModule(game);
-  game.show(kModuleArrows);
-  game.hide(kPanelBlocker);
+  releaseModule(game, kPanelBlocker);
   if (game.state.Flag0_Pow_LvMax) showFace(game, true);
 }
 

@@ -1,7 +1,9 @@
+#include "core/care_wall.h"
 #include "core/flag_families.h"
 #include "core/lock_panel.h"
 #include "core/module_animations.h"
 #include "module/care_unit.h"
+#include "module/hold.h"
 
 namespace perigee {
 namespace {
@@ -45,30 +47,25 @@ struct Socket {
 
 // clang-format off
 constexpr Socket kSockets[] = {
-    {.cover = Map1_3_LCover01_Move, .installedMark = map1_3[11], .slide = "Map1_3_SoketCover_L",
+    {.cover = Map1_3_LCover01_Move, .installedMark = care_wall::kInstalledMarks[0], .slide = "Map1_3_SoketCover_L",
      .cartridge = &State::Flag_CareCTG_Soap_Get, .function = &State::Flag1_CleanFunction,
      .coverButton = "PushButton_map1_3_L_Socket01", .coverSteps = "SocketCoverL1_Open",
      .opensOnlyForCartridge = true, .silentLatch = true,
      .insertButton = "PushButton_map1_3_LSocket_SoapCTG01", .insertSteps = "SoapCTG_SetinSocket"},
-    {.cover = Map1_3_LCover02_Move, .installedMark = map1_3[12], .slide = "Map1_3_SoketCover_L",
+    {.cover = Map1_3_LCover02_Move, .installedMark = care_wall::kInstalledMarks[1], .slide = "Map1_3_SoketCover_L",
      .cartridge = &State::Flag_CareCTG_Black_Get, .function = &State::Flag1_SleepFunction,
      .coverButton = "PushButton_map1_3_L_Socket02_Ans06", .coverSteps = "SocketCoverL2_Open", .lock = 6, .quick = true,
      .insertButton = "PushButton_map1_3_LSocket_BlackCTG01", .insertSteps = "SoapCTG_SetinSocket02_"},
-    {.cover = Map1_3_RCover01_Move, .installedMark = map1_3[13], .slide = "Map1_3_SoketCover_R",
+    {.cover = Map1_3_RCover01_Move, .installedMark = care_wall::kInstalledMarks[2], .slide = "Map1_3_SoketCover_R",
      .cartridge = &State::Flag_CareCTG_Aroma_Get, .function = &State::Flag1_RelaxFunction,
      .coverButton = "PushButton_map1_3_R_Socket01", .coverSteps = "SocketCoverR1_Open", .lock = 11,
      .insertButton = "PushButton_map1_3_RSocket_AromaCTG01", .insertSteps = "AromaCTG_SetinSocket"},
-    {.cover = Map1_3_RCover02_Move, .installedMark = map1_3[14], .slide = "Map1_3_SoketCover_R",
+    {.cover = Map1_3_RCover02_Move, .installedMark = care_wall::kInstalledMarks[3], .slide = "Map1_3_SoketCover_R",
      .cartridge = &State::Flag_CareCTG_AllInOne_Get, .function = &State::Flag1_ALLFunction,
      .coverButton = "PushButton_map1_3_R_Socket02", .coverSteps = "SocketCoverR2_Open",
      .insertButton = "PushButton_map1_3_RSocket_AllInOneCTG01", .insertSteps = "AllInCTG_SetinSocket"},
 };
 // clang-format on
-
-void holdRoom(GameManager& game, bool held) {
-  game.setShown(kModuleArrows, !held);
-  game.setShown(kRoomBlocker, held);
-}
 
 void slideCover(GameManager& game, const Socket& socket, std::string_view way) {
   game.animate(socket.cover, std::string(socket.slide).append(way));
@@ -87,7 +84,7 @@ void pressCover(GameManager& game, const Socket& socket) {
     game.show(socket[Piece::BayLight]);
     turnLatch(game, socket);
   } else {
-    holdRoom(game, true);
+    holdModule(game, kRoomBlocker);
     game.play(UiSound::Success);
     game.show(socket[Piece::Latch]);
   }
@@ -114,14 +111,14 @@ void registerCoverSteps(GameManager& game, const Socket& socket) {
   });
   game.on(numbered(socket.coverSteps, 3), [&game, &socket] {
     slideCover(game, socket, "_Open");
-    holdRoom(game, false);
+    releaseModule(game, kRoomBlocker);
   });
 }
 
 void registerInsertion(GameManager& game, const Socket& socket) {
   game.on(socket.insertButton, [&game, &socket] {
     if (!(game.state.*socket.cartridge)) return game.play(UiSound::Refused);
-    holdRoom(game, true);
+    holdModule(game, kRoomBlocker);
     game.play(UiSound::Success);
     game.hide(socket[Piece::InsertButton]);
     game.after(200ms, numbered(socket.insertSteps, 1));
@@ -142,7 +139,7 @@ void registerInsertion(GameManager& game, const Socket& socket) {
   game.on(numbered(socket.insertSteps, 3), [&game, &socket] {
     game.hide(socket[Piece::BayLight], socket[Piece::Outline]);
     game.show(socket.installedMark);
-    holdRoom(game, false);
+    releaseModule(game, kRoomBlocker);
   });
 }
 

@@ -6,7 +6,7 @@
 namespace perigee {
 
 void registerCareSockets(GameManager& game);
-void registerCareStock(GameManager& game);
+void registerCareStockBoxes(GameManager& game);
 void registerCarePrograms(GameManager& game);
 
 }  // namespace perigee

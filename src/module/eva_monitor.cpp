@@ -1,4 +1,4 @@
-#include "core/eva_wall_look.h"
+#include "core/eva_wall.h"
 #include "core/flag_families.h"
 #include "core/module_animations.h"
 #include "module/eva_unit.h"
@@ -6,12 +6,13 @@
 namespace perigee {
 namespace {
 
+using namespace eva_wall;
+
 /// The close-up, the monitor's page, its screen and the module on it.
 constexpr ElementRange kMonitor = CI_map1_2.range(0, 3);
 constexpr Element kTierSigns[] = {CI_map1_2[15], CI_map1_2[16], CI_map1_2[17]};
 constexpr Element kRadarStartingSign = CI_map1_2[20];
 constexpr Element kArmPartsSign = CI_map1_2[24];
-constexpr Element kRadarAlertOnWall = map1_2[35];
 
 constexpr int kCoreModuleTier = 2;
 constexpr int kLastTier = 3;
@@ -43,14 +44,14 @@ void showTier(GameManager& game, int tier) {
   const bool complete = state.*kPowerTiers[tier].complete;
   if (!complete && !(state.*kPowerLevelFlags[tier])) return;
   for (const Slot& slot : kSlots) {
-    if (slot.tier == tier) showOnEvaMonitor(game, slot.picture, complete || allSet(state, slot.needs));
+    if (slot.tier == tier) showOnMonitor(game, slot.picture, complete || allSet(state, slot.needs));
   }
   if (tier < kLastTier) game.setShown(kTierSigns[tier], !complete);
 
   if (tier == kLastTier) {
-    showOnEvaMonitor(game, CI_Map1_2EVAM_CtrlModule1, state.Flag1_CoreM_ON);
+    showOnMonitor(game, CI_Map1_2EVAM_CtrlModule1, state.Flag1_CoreM_ON);
   } else if (tier == kCoreModuleTier && (complete || state.Flag1_UnderJoint_ON)) {
-    showOnEvaMonitor(game, CI_Map1_2EVAM_CtrlModule1, false);
+    showOnMonitor(game, CI_Map1_2EVAM_CtrlModule1, false);
   } else if (tier == kCoreModuleTier) {
     game.hide(CI_Map1_2EVAM_CtrlModule1);
   }
@@ -67,8 +68,8 @@ void showArmNews(GameManager& game) {
 }
 
 void RaderPecoveryOFF01(GameManager& game) {
-  game.hide(kRadarStartingSign, kRadarAlertOnWall);
-  showEvaWallMonitor(game);
+  game.hide(kRadarStartingSign, kRadarAlert);
+  showMonitor(game);
 }
 
 void CI_EVAU_MM_RaderRecovery01(GameManager& game) {

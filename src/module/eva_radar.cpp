@@ -1,10 +1,12 @@
-#include "core/eva_wall_look.h"
+#include "core/eva_wall.h"
 #include "core/flag_families.h"
 #include "core/module_animations.h"
 #include "module/eva_unit.h"
 
 namespace perigee {
 namespace {
+
+using namespace eva_wall;
 
 constexpr ElementArray kRadar = CI_EVAU_DebriRader;
 /// The UFO, the lab, the rocket and the base.
@@ -104,8 +106,8 @@ void markArmParts(GameManager& game, const RadarArm& arm) {
 void EVAUnit_MainMonitor_Rader_ON(GameManager& game) {
   const bool jointOpen = game.state.flag_Ans08;
   game.show(kRadar[0]);
-  showOnEvaMonitor(game, CI_Map1_2EVAM_Amtenna1, true);
-  showOnEvaMonitor(game, CI_Map1_2EVAM_BottomArms1, jointOpen);
+  showOnMonitor(game, CI_Map1_2EVAM_Amtenna1, true);
+  showOnMonitor(game, CI_Map1_2EVAM_BottomArms1, jointOpen);
   game.setShown(kJointQuestion.group, !jointOpen);
   if (!jointOpen) game.show(kJointQuestion.button);
   markFinds(game);

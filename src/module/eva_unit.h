@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 
+// The EVA unit of wall 2.
 namespace perigee {
 
 /// A lock's clue on the EVA monitor. The button and the page that it opens lie in the group.

@@ -1,9 +1,8 @@
-#include "module/life_stock_boxes.h"
-
 #include "core/lock_panel.h"
 #include "module/life_unit.h"
 #include "panels/collection.h"
 
+// The life unit's two stock boxes and what lies in them.
 namespace perigee {
 namespace {
 
@@ -37,11 +36,12 @@ struct StockBox {
 constexpr StockBox kLeftBox{
     .name = "StockBoxL", .open = &State::Flag_LU_StockBoxL_Open, .door = Map1_4_MM_LStock_PowON,
     .copyDoor = Map1_4a_MM_LStock_PowON, .latchLight = Map1_4_StockBoxL_OpenEf01, .openMark = map1_4[74],
-    .interior = map1_4[75], .button = map1_4[76], .contentButton = map1_4[77]};
+    .interior = map1_4[75], .button = life_wall::kLeftBoxButton, .contentButton = map1_4[77]};
 constexpr StockBox kRightBox{
     .name = "StockBoxR", .open = &State::Flag_LU_StockBoxR_Open, .door = Map1_4_MM_RStock_PowON,
     .copyDoor = Map1_4a_MM_RStock_PowON, .latchLight = Map1_4_StockBoxR_OpenEf01, .openMark = map1_4[84],
-    .interior = map1_4[85], .button = map1_4[86], .contentButton = map1_4[87], .holdsCartridge = true};
+    .interior = map1_4[85], .button = life_wall::kRightBoxButton,
+    .contentButton = map1_4[87], .holdsCartridge = true};
 // clang-format on
 
 void startOpening(GameManager& game, const StockBox& box) {

@@ -2,21 +2,20 @@
 
 #include <array>
 
-#include "core/game_manager.h"
+#include "core/life_wall.h"
 #include "core/module_animations.h"
 
-// What the features of the life unit share.
+// The life unit of wall 4.
 namespace perigee {
 
 inline constexpr Element kLifeCloseUp = CI_map1_4[0];
 inline constexpr Element kFoldingPaperPage = CI_map1_4[65];
 inline constexpr Element kFilmsPage = CI_map1_4[66];
-inline constexpr Element kMealTray = map1_4[100];
 
 inline constexpr int kMealCount = 12;
 
 /// Meal 1 to 12 on the tray.
-constexpr Element mealCube(int meal) { return map1_4[kMealTray.index + meal]; }
+constexpr Element mealCube(int meal) { return map1_4[life_wall::kTray.index + meal]; }
 
 /// The cartridge of an even-numbered meal.
 struct Recipe {
@@ -39,6 +38,8 @@ struct MenuGroup {
   Flag open;
   Element buttons;
   Element label;
+  /// The first group has none: its lock is on the wall.
+  std::optional<Element> lockMark;
   std::array<Recipe, 2> recipes;
 };
 
@@ -50,13 +51,15 @@ inline constexpr MenuGroup kSnacks{
         {.meal = 4, .owned = &State::Flag_RecipeCTG04_Get, .inserted = &State::Flag_RecipeCTG04,
          .menuMark = CI_map1_4[9], .cartridge = CI_LU_RecipeCTG04_Set, .wallLamp = map1_4[46]}}}};
 inline constexpr MenuGroup kDinners{
-    .open = &State::flag_Ans12, .buttons = CI_map1_4[3], .label = CI_map1_4[6], .recipes = {{
+    .open = &State::flag_Ans12, .buttons = CI_map1_4[3], .label = CI_map1_4[6], .lockMark = CI_map1_4[14],
+    .recipes = {{
         {.meal = 6, .owned = &State::Flag_RecipeCTG06_Get, .inserted = &State::Flag_RecipeCTG06,
          .menuMark = CI_map1_4[10], .cartridge = CI_LU_RecipeCTG06_Set, .wallLamp = map1_4[64]},
         {.meal = 8, .owned = &State::Flag_RecipeCTG08_Get, .inserted = &State::Flag_RecipeCTG08,
          .menuMark = CI_map1_4[11], .cartridge = CI_LU_RecipeCTG08_Set, .wallLamp = map1_4[66]}}}};
 inline constexpr MenuGroup kTreats{
-    .open = &State::flag_Ans13, .buttons = CI_map1_4[4], .label = CI_map1_4[7], .recipes = {{
+    .open = &State::flag_Ans13, .buttons = CI_map1_4[4], .label = CI_map1_4[7], .lockMark = CI_map1_4[15],
+    .recipes = {{
         {.meal = 10, .owned = &State::Flag_RecipeCTG10_Get, .inserted = &State::Flag_RecipeCTG10,
          .menuMark = CI_map1_4[12], .cartridge = CI_LU_RecipeCTG10_Set, .wallLamp = map1_4[54]},
         {.meal = 12, .owned = &State::Flag_RecipeCTG12_Get, .inserted = &State::Flag_RecipeCTG12,
@@ -64,5 +67,10 @@ inline constexpr MenuGroup kTreats{
 // clang-format on
 
 inline constexpr const MenuGroup* kMenuGroups[] = {&kSnacks, &kDinners, &kTreats};
+
+void registerMealMaker(GameManager& game);
+void registerMealEating(GameManager& game);
+void registerRecipeSockets(GameManager& game);
+void registerLifeStockBoxes(GameManager& game);
 
 }  // namespace perigee

@@ -1,7 +1,6 @@
-#include "module/lock_rewards.h"
-
 #include "core/close_buttons.h"
 #include "core/module_animations.h"
+#include "module/locks.h"
 #include "module/reward_chains.h"
 
 namespace perigee {
@@ -19,21 +18,13 @@ std::vector<RewardChain> chains() {
       startMealMaker(),
       raiseAntenna(),
       lightUp(Map1_3_LCover02_Unlock),
-      lightUp(map1_4[83]),
+      lightUp(life_wall::kRightBoxUnlocked),
       deployJoint(),
-      openArmCover(40, Map1_2_LCoverAns09_PowON, "Map1_2_LCover_Open"),
-      openArmCover(50, Map1_2_RCoverAns10_PowON, "Map1_2_RCover_Open"),
+      openArmCover(eva_wall::kArmPanels[0], "Map1_2_LCover_Open"),
+      openArmCover(eva_wall::kArmPanels[1], "Map1_2_RCover_Open"),
       lightUp(Map1_3_RCover01_Unlock),
-      offerMenus({.lockMark = CI_map1_4[14],
-                  .menus = CI_map1_4[3],
-                  .light = CI_map1_4[6],
-                  .wallLockMark = map1_4[69],
-                  .wallLamps = {map1_4[61], map1_4[62]}}),
-      offerMenus({.lockMark = CI_map1_4[15],
-                  .menus = CI_map1_4[4],
-                  .light = CI_map1_4[7],
-                  .wallLockMark = map1_4[59],
-                  .wallLamps = {map1_4[51], map1_4[52]}}),
+      offerMenus(kDinners, life_wall::kMonitors[1]),
+      offerMenus(kTreats, life_wall::kMonitors[2]),
       openCoreModule(),
       wakeCockpit(),
   };

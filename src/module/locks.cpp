@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/flag_families.h"
-#include "module/lock_rewards.h"
 #include "module/lock_table.h"
 
 namespace perigee {
@@ -30,11 +29,22 @@ class Mechanism {
  public:
   Mechanism(GameManager& game, const Lock& lock) : game_(game), lock_(lock) {}
 
+  std::string dialStep() const { return numbered("ChangeAns", lock_.number, "ButtonNO"); }
   std::string solveStep() const { return name("_Correct01"); }
 
   void pressDial(std::size_t dial) {
     game_.play(lock_.click);
-    if (dial < lock_.dialCount) ChangeAnsButtonNO(dial);
+    if (dial >= lock_.dialCount) return;
+    pressed_ = dial;
+    turnDial();
+  }
+
+  /// Turns the dial that was pressed last.
+  void turnDial() {
+    int& symbol = buttonNO_[pressed_];
+    symbol = (symbol + 1) % lock_.symbolCount;
+    game_.scene().setPicture({name("button_0"), static_cast<int>(pressed_)}, {name("buttonPicture"), symbol});
+    if (buttonNO_ == lock_.code) game_.after(500ms, solveStep());
   }
 
   /// The player may have turned on past the code since this was scheduled.
@@ -59,16 +69,10 @@ class Mechanism {
  private:
   std::string name(std::string_view suffix) const { return numbered("Ans", lock_.number, suffix); }
 
-  void ChangeAnsButtonNO(std::size_t dial) {
-    int& symbol = buttonNO_[dial];
-    symbol = (symbol + 1) % lock_.symbolCount;
-    game_.scene().setPicture({name("button_0"), static_cast<int>(dial)}, {name("buttonPicture"), symbol});
-    if (buttonNO_ == lock_.code) game_.after(500ms, solveStep());
-  }
-
   GameManager& game_;
   const Lock& lock_;
   Dials buttonNO_{};
+  std::size_t pressed_ = 0;
 };
 
 void registerMechanism(GameManager& game, const Lock& lock) {
@@ -77,6 +81,7 @@ void registerMechanism(GameManager& game, const Lock& lock) {
   for (std::size_t dial = 0; std::cmp_less(dial, lock.symbolCount); ++dial) {
     game.on(dialHandler(lock.number, dial), [mechanism, dial] { mechanism->pressDial(dial); });
   }
+  game.on(mechanism->dialStep(), [mechanism] { mechanism->turnDial(); });
   game.on(mechanism->solveStep(), [mechanism] { mechanism->solveIfDialled(); });
   game.on(numbered("PushButton_Ans", lock.number, "_DebugCorrect"), [mechanism] { mechanism->solve(); });
 }

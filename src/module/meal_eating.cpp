@@ -1,9 +1,8 @@
-#include "module/meal_eating.h"
-
 #include "core/flag_families.h"
 #include "module/life_unit.h"
 #include "panels/status.h"
 
+// Taking a cube from the maker's tray, and the stamina that it gives.
 namespace perigee {
 namespace {
 
@@ -55,7 +54,7 @@ void Cha_MealCubeEat_01(GameManager& game) {
 }
 
 void PushButton_map1_4_MealCubeGet(GameManager& game) {
-  game.hideBoth(kMealTray);
+  game.hideBoth(life_wall::kTray);
   for (int meal = 1; meal <= kMealCount; ++meal) game.hideBoth(mealCube(meal));
   PushButton_UI_Cha_InModule(game);
   game.show(kPanelBlocker);

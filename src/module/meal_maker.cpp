@@ -1,14 +1,12 @@
-#include "module/meal_maker.h"
-
 #include "core/flag_families.h"
+#include "module/hold.h"
 #include "module/life_unit.h"
 
+// The meal-cube maker: its menu page, the making of a cube, and the algae tank that feeds it.
 namespace perigee {
 namespace {
 
 constexpr Element kMakerPage = CI_map1_4[1];
-constexpr Element kDinnersLockMark = CI_map1_4[14];
-constexpr Element kTreatsLockMark = CI_map1_4[15];
 constexpr Element kChefsHat = CI_map1_4[16];
 constexpr Element kOrderDisplay = CI_map1_4[20];
 constexpr ElementRange kOrderMarks = CI_map1_4.range(21, 32);
@@ -26,9 +24,9 @@ void showMenus(GameManager& game, const MenuGroup& group) {
 }
 
 /// A later group's lock is offered here, at the power level that it belongs to.
-void showLockedGroup(GameManager& game, const MenuGroup& group, Element lockMark, bool atItsLevel) {
+void showLockedGroup(GameManager& game, const MenuGroup& group, bool atItsLevel) {
   const bool open = game.state.*group.open;
-  if (atItsLevel) game.setShown(lockMark, !open);
+  if (atItsLevel) game.setShown(*group.lockMark, !open);
   if (open) {
     showMenus(game, group);
   } else {
@@ -42,8 +40,8 @@ void PushButton_Map1_4_MealCubeMaker(GameManager& game) {
   game.show(kLifeCloseUp, kMakerPage);
   clearAll(state, kMealOrderFlags);
   if (state.*kSnacks.open) showMenus(game, kSnacks);
-  showLockedGroup(game, kDinners, kDinnersLockMark, state.Flag0_Pow_Lv2);
-  showLockedGroup(game, kTreats, kTreatsLockMark, state.Flag0_Pow_Lv3);
+  showLockedGroup(game, kDinners, state.Flag0_Pow_Lv2);
+  showLockedGroup(game, kTreats, state.Flag0_Pow_Lv3);
   if (state.PU_Level >= kChefsLevel) game.show(kChefsHat);
 }
 
@@ -70,8 +68,7 @@ void StartMealCubeMakeing07(GameManager& game) { game.hide(kSteam); }
 
 void StartMealCubeMakeing06(GameManager& game) {
   game.play(UiSound::StepDone);
-  game.hide(kPanelBlocker);
-  game.show(kModuleArrows);
+  releaseModule(game, kPanelBlocker);
   game.animate({Map1_4_MM_LMGauge_Ef_ON, Map1_4_MM_RMGauge_Ef_ON}, "Map1_4_Gauge_Ef_MakeFinish01");
   game.animate({Map1_4_MM_LLight_PowON, Map1_4_MM_RLight_PowON}, "Map1_4_Light01_OFF");
   game.after(1s, StartMealCubeMakeing07);
@@ -79,7 +76,7 @@ void StartMealCubeMakeing06(GameManager& game) {
 
 void StartMealCubeMakeing05(GameManager& game) {
   game.show(kSteam);
-  game.showBoth(kMealTray);
+  game.showBoth(life_wall::kTray);
   for (int meal = 1; meal <= kMealCount; ++meal) {
     if (!(game.state.*kMealOrderFlags[meal - 1])) continue;
     showCube(game, meal);
@@ -114,8 +111,7 @@ void StartMealCubeMakeing01(GameManager& game) {
 
 void PushButton_CI_LU_MM_StartMaking(GameManager& game) {
   game.play(UiSound::Tap);
-  game.show(kPanelBlocker);
-  game.hide(kModuleArrows);
+  holdModule(game, kPanelBlocker);
   game.after(200ms, StartMealCubeMakeing01);
 }
 

@@ -1,7 +1,7 @@
-#include "module/power_clues.h"
-
 #include "core/power_wall.h"
+#include "module/power_unit.h"
 
+// The flip cards, and the monitor's lift with the note behind it.
 namespace perigee {
 namespace {
 

@@ -1,7 +1,6 @@
-#include "module/power_diagram.h"
-
 #include "core/flag_families.h"
 #include "core/power_wall.h"
+#include "module/power_unit.h"
 
 namespace perigee {
 namespace {
@@ -93,12 +92,12 @@ void CI_PUnit_MM_PowCore_Check(GameManager& game) {
 }
 
 void scheduleTierChecks(GameManager& game, int tiers) {
-  for (int tier = 0; tier < std::min(tiers, power_wall::kTopLevel); ++tier) game.after(100ms, kTierChecks[tier]);
+  for (int tier = 0; tier < std::min(tiers, kTopLevel); ++tier) game.after(100ms, kTierChecks[tier]);
 }
 
 void registerPowerDiagram(GameManager& game) {
   game.on({HANDLER(Map1_1_MM_PowON_Check), HANDLER(CI_PUnit_MM_PowCore_Check)});
-  for (int tier = 0; tier < power_wall::kTopLevel; ++tier) {
+  for (int tier = 0; tier < kTopLevel; ++tier) {
     game.on(kTierChecks[tier], [&game, tier] { checkTier(game, tier); });
   }
 }

@@ -1,11 +1,9 @@
-#include "module/power_level.h"
-
 #include "core/flag_families.h"
 #include "core/music.h"
 #include "core/power_wall.h"
-#include "module/power_diagram.h"
-#include "module/power_monitor.h"
+#include "module/power_unit.h"
 
+// The level-up button, its count-up and the raise.
 namespace perigee {
 namespace {
 

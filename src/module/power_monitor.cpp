@@ -1,13 +1,9 @@
-#include "module/power_monitor.h"
-
 #include "core/flag_families.h"
 #include "core/power_wall.h"
-#include "module/power_diagram.h"
+#include "module/power_unit.h"
 
 namespace perigee {
 namespace {
-
-using power_wall::kTopLevel;
 
 constexpr Element kCloseUp = CI_map1_1[0];
 constexpr Element kMonitorPage = CI_map1_1[1];

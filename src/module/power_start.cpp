@@ -1,11 +1,10 @@
-#include "module/power_start.h"
-
 #include "core/module_animations.h"
 #include "core/module_light.h"
 #include "core/music.h"
 #include "core/power_wall.h"
-#include "module/power_diagram.h"
+#include "module/power_unit.h"
 
+// The three moves that bring the module back: the system switch, the light and the chip.
 namespace perigee {
 namespace {
 

@@ -1,9 +1,8 @@
-#include "module/recipe_sockets.h"
-
 #include <algorithm>
 
 #include "module/life_unit.h"
 
+// The page of six sockets for recipe cartridges.
 namespace perigee {
 namespace {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
-#include "core/game_manager.h"
+#include "core/eva_wall.h"
+#include "module/life_unit.h"
 
 // What the locks open or wake when they are solved.
 namespace perigee {
@@ -22,23 +21,14 @@ struct RewardChain {
 
 inline void nothingElse(GameManager& /*game*/) {}
 
-/// A menu group of the meal-cube maker, in its close-up and on its wall.
-struct MenuGroup {
-  Element lockMark;
-  Element menus;
-  Element light;
-  Element wallLockMark;
-  std::array<Element, 2> wallLamps;
-};
-
 // Inside the module.
 RewardChain wakeChip();
 RewardChain startEvaUnit();
 RewardChain startCareCapsule();
 RewardChain startMealMaker();
 RewardChain lightUp(Element lamp);
-RewardChain openArmCover(int bay, Element cover, std::string_view clip);
-RewardChain offerMenus(const MenuGroup& group);
+RewardChain openArmCover(const eva_wall::ArmPanel& arm, std::string_view clip);
+RewardChain offerMenus(const MenuGroup& group, const life_wall::MenuMonitor& monitor);
 
 // Outside.
 RewardChain raiseAntenna();

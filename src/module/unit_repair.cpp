@@ -1,25 +1,15 @@
 #include "module/unit_repair.h"
 
+#include "core/care_wall.h"
+#include "core/eva_wall.h"
 #include "core/flag_families.h"
 #include "core/floating_parts.h"
+#include "core/life_wall.h"
 #include "core/power_wall.h"
+#include "module/hold.h"
 
 namespace perigee {
 namespace {
-
-constexpr Element kEvaReadyLamp = map1_2[4];
-constexpr Element kEvaLockSignal = map1_2[21];
-constexpr Element kEvaLockButton = map1_2[32];
-constexpr Element kEmuDisplayDead = map1_2[61];
-constexpr Element kEmuDisplayLive = map1_2[62];
-
-constexpr Element kCareLockSignal = map1_3[9];
-constexpr Element kCareLockButton = map1_3[18];
-
-constexpr Element kLifeSocketCover = map1_4[10];
-constexpr Element kLifeLockButton = map1_4[11];
-constexpr Element kLifeLockSignal = map1_4[49];
-constexpr Element kLifeScreens[] = {map1_4[61], map1_4[41], map1_4[51]};
 
 // Without power a cover stays shut; the room display opens it later.
 
@@ -29,30 +19,28 @@ void Ans04Cover_Open01(GameManager& game) { game.state.Flag_LifeUnit_Ans04Cover_
 
 void EVAUnit_Ans02Cover01(GameManager& game) {
   if (!game.state.Flag0_Power_ON) return;
-  game.animate(Map1_2_CoverT_Move, "Map1_2_TCover_Open");
-  game.animate(Map1_2_CoverB_Move, "Map1_2_BCover_Open");
-  game.show(kEvaLockSignal, kEvaLockButton);
+  eva_wall::moveCovers(game, "Open");
+  game.show(eva_wall::kLockSignal, eva_wall::kLockButton);
   game.after(100ms, Ans02Cover_Open01);
 }
 
 void BodyUnit_Ans03Cover01(GameManager& game) {
   if (!game.state.Flag0_Power_ON) return;
   game.animate(Map1_3_Ans03Cover_PowON, "Map1_3_Ans03Cover_Open");
-  game.show(kCareLockSignal, kCareLockButton);
+  game.show(care_wall::kLockSignal, care_wall::kLockButton);
   game.after(100ms, Ans03Cover_Open01);
 }
 
 void LifeUnit_Ans04Cover02(GameManager& game) {
   game.play(UiSound::StepDone);
-  game.hideBoth(kLifeSocketCover);
-  game.show(kModuleArrows);
-  game.hide(kRoomBlocker);
+  game.hideBoth(life_wall::kSocketCover);
+  releaseModule(game, kRoomBlocker);
 }
 
 void LifeUnit_Ans04Cover01(GameManager& game) {
   if (!game.state.Flag0_Power_ON) return;
-  game.hide(kModuleArrows);
-  game.show(kRoomBlocker, kLifeLockSignal, kLifeLockButton);
+  holdModule(game, kRoomBlocker);
+  game.show(life_wall::kLockSignal, life_wall::kLockButton);
   game.animate({Map1_4_MM_CTGSocket_PowON, Map1_4a_MM_CTGSocket_PowON}, "Map1_4_RCTGCover_Open01");
   game.after(100ms, Ans04Cover_Open01);
   game.after(1s, LifeUnit_Ans04Cover02);
@@ -75,21 +63,21 @@ void PowUnit_AllFixCheck(GameManager& game) {
 
 void EVAUnit_AllFixCheck(GameManager& game) {
   if (!becomesReady(game, 2)) return;
-  game.show(kEvaReadyLamp, kEmuDisplayLive);
-  game.hide(kEvaLockSignal, kEmuDisplayDead);
+  game.show(eva_wall::kReadyLamp, eva_wall::kEmuDisplayLive);
+  game.hide(eva_wall::kLockSignal, eva_wall::kEmuDisplayDead);
   game.after(1s, EVAUnit_Ans02Cover01);
 }
 
 void BodyUnit_AllFixCheck(GameManager& game) {
   if (!becomesReady(game, 3)) return;
-  game.hide(kCareLockSignal);
+  game.hide(care_wall::kLockSignal);
   game.after(1s, BodyUnit_Ans03Cover01);
 }
 
 void LifeUnit_AllFixCheck(GameManager& game) {
   if (!becomesReady(game, 4)) return;
-  for (const Element screen : kLifeScreens) game.showBoth(screen);
-  game.hide(kLifeLockSignal);
+  for (const life_wall::MenuMonitor& monitor : life_wall::kMonitors) game.showBoth(monitor.screen());
+  game.hide(life_wall::kLockSignal);
   game.after(500ms, LifeUnit_Ans04Cover01);
 }
 

@@ -1,11 +1,9 @@
-#include <map>
 #include <set>
 
 #include "core/flag_families.h"
-#include "core/rooms.h"
 #include "support/dials.h"
-#include "support/game_test.h"
 #include "support/progress.h"
+#include "support/wall_test.h"
 
 namespace perigee {
 namespace {
@@ -35,44 +33,14 @@ constexpr Socket kSockets[] = {
     {"PushButton_map1_3_R_Socket02", "PushButton_map1_3_RSocket_AllInOneCTG01", &State::Flag_CareCTG_AllInOne_Get},
 };
 
-class Care : public GameTest {
+class Care : public WallTest {
  protected:
+  Care() : WallTest(3) {}
+
   /// At the care wall, with the cartridges of the first `installed` sockets in.
   void begin(State progress, int installed = 0) {
-    progress.MapNo = MAP_1_3;
     for (int n = 0; n < installed; ++n) progress.*kSockets[n].cartridge = progress.*kCareFunctionFlags[n] = true;
-    startWith(progress);
-  }
-
-  /// What is heard from a tap until `duration` later.
-  Names soundsOf(std::string_view button, Milliseconds duration) {
-    takeEvents();
-    const Milliseconds start = engine().now();
-    tap(button);
-    wait(duration);
-    return timeline(EventKind::Sound, start);
-  }
-
-  /// How many of each picture are drawn.
-  std::map<std::string, int> pictures() {
-    std::map<std::string, int> counts;
-    for (const Sprite& sprite : engine().drawList()) {
-      if (sprite.picture != nullptr) ++counts[sprite.picture->name];
-    }
-    return counts;
-  }
-
-  /// What is drawn and what can be tapped is the same after a relaunch.
-  void expectSameAfterRelaunch() {
-    const auto look = [this] {
-      wait(3s);
-      auto things = pictures();
-      for (const ReachableButton& button : buttons()) ++things[button.object->handlers.front()];
-      return things;
-    };
-    const auto before = look();
-    quitAndResume();
-    EXPECT_THAT(look(), testing::ContainerEq(before));
+    startHere(progress);
   }
 
   void install(const Socket& socket) { tapAndWait({socket.cover, socket.insert}, 5s); }
@@ -161,7 +129,7 @@ TEST_F(Care, TheLeftBoxShutsWithItsPaperAndKeepsItsDoorHoweverSoon) {
     tapAndWait({kLeftBox, kPaper}, pause);
     EXPECT_TRUE(visible(CI_map1_3[15]));
     tapAndWait({"PushButton_Close_CI_Map1_3"}, 2s);
-    EXPECT_TRUE(pictures().contains("care_unit/left_door"));
+    EXPECT_TRUE(wallLook().contains("care_unit/left_door"));
     EXPECT_TRUE(canTap(kLeftBox));
     EXPECT_FALSE(canTap(kPaper));
   }
@@ -210,7 +178,7 @@ TEST_F(Care, EachProgramLooksAndSoundsItsOwnWayAndEndsOnTheStatusPanel) {
       ASSERT_THAT(buttons(), IsEmpty());
       EXPECT_FALSE(visible(map1_3[15]));
       for (const std::string kind : {"water", "night", "garden"}) {
-        if (pictures().contains("care_programs/" + kind)) weather.insert(kind);
+        if (wallLook().contains("care_programs/" + kind)) weather.insert(kind);
       }
     }
     EXPECT_EQ(weather, program.weather);
@@ -231,7 +199,7 @@ TEST_F(Care, TheWallLooksTheSameAfterARelaunchAtEveryLevel) {
   begin(progress);
   tapAndWait(
       {"PushButton_Map1_3_Float_L_Light", "PushButton_Map1_3_Float_R_Light", kSoap, "PushButton_Close_CollectCI"});
-  expectSameAfterRelaunch();
+  expectNewLookToLast("mended");
 
   const std::string_view lockOpeners[] = {"PushButton_map1_3_Ans03", kSockets[1].cover, kSockets[2].cover};
   const int locks[] = {3, 6, 11};
@@ -244,7 +212,7 @@ TEST_F(Care, TheWallLooksTheSameAfterARelaunchAtEveryLevel) {
     if (level < 3) {
       tapAndWait({lockOpeners[level]});
       solveLock(*this, locks[level]);
-      expectSameAfterRelaunch();
+      expectNewLookToLast("lock solved");
     }
     // The program below shuts both boxes again.
     if (level == 2) tapAndWait({kLeftBox, kRightBox}, 3s);
@@ -254,17 +222,8 @@ TEST_F(Care, TheWallLooksTheSameAfterARelaunchAtEveryLevel) {
       install(kSockets[level]);
     }
     run(programs[level]);
-    expectSameAfterRelaunch();
+    expectNewLookToLast("program run");
   }
-}
-
-TEST_F(Care, TheFirstMoveAfterARelaunchSlidesOntoTheCapsuleAsItWasLeft) {
-  begin(poweredModule(4), 4);
-  tapAndWait({kArrow});
-  quitAndResume();
-  tapAndWait({"PushButton_MapMove_Right"}, 450ms);
-  EXPECT_EQ(pictures()["care_unit/socket_window"], 4);
-  EXPECT_TRUE(pictures().contains("care_unit/smile"));
 }
 
 }  // namespace

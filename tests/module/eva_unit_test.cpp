@@ -1,9 +1,9 @@
-#include <set>
+#include <cmath>
 
 #include "core/flag_families.h"
 #include "support/dials.h"
-#include "support/game_test.h"
 #include "support/progress.h"
+#include "support/wall_test.h"
 
 namespace perigee {
 namespace {
@@ -37,24 +37,9 @@ State atEvaUnit(int level) {
   return state;
 }
 
-using Look = std::multiset<std::string>;
-
-void collect(const SceneObject& object, Look& look) {
-  if (!object.shown || object.pose.opacity.value_or(object.opacity) <= 0) return;
-  if (object.picture != nullptr) look.insert(object.picture->name);
-  if (object.caption) look.insert(object.caption->value);
-  for (const auto& child : object.children) collect(*child, look);
-}
-
-class EvaUnit : public GameTest {
+class EvaUnit : public WallTest {
  protected:
-  /// The pictures and figures that an element shows.
-  Look lookOf(Element element) {
-    Look look;
-    engine().scene().posedRoot();
-    collect(engine().scene().object(element), look);
-    return look;
-  }
+  EvaUnit() : WallTest(2) {}
 
   /// One sign for each slot of the open monitor: '#' fitted, '?' missing, '.' not drawn.
   std::string diagram() {
@@ -74,7 +59,7 @@ class EvaUnit : public GameTest {
       const Vec2 at = object.place.origin;
       const int column = 1 + static_cast<int>(std::lround(at.x / 300));
       const int row = 1 + static_cast<int>(std::lround(at.y / 360));
-      if (row * 3 + column + 1 == area) collect(*object.children.front(), finds);
+      if (row * 3 + column + 1 == area) finds.merge(lookOf(*object.children.front()));
     });
     return finds;
   }
@@ -241,14 +226,10 @@ TEST_F(EvaUnit, ThePaperOpensWithoutTheMonitorThatWasOpenBefore) {
 }
 
 TEST_F(EvaUnit, TheWallShowsTheSameAfterARelaunchAtEveryStage) {
-  std::vector<std::tuple<std::string_view, State, Look>> stages;
-  const auto remember = [&](std::string_view stage) {
-    wait(5s);
-    stages.emplace_back(stage, state(), lookOf(map1_2[0]));
-  };
   const auto comeBackWith = [&](State progress) {
     progress.inMap1_2 = true;
     state() = progress;
+    call("UIItemIcon_Update");
     tapAndWait({"PushButton_MapMove_Right", "PushButton_MapMove_Left"});
   };
   const auto solve = [&](int lock) {
@@ -261,45 +242,40 @@ TEST_F(EvaUnit, TheWallShowsTheSameAfterARelaunchAtEveryStage) {
   clearAll(progress, kEvaUnitFixFlags);
   startWith(progress);
   tap("PushButton_Map1_2_Float_L_Monitor");
-  remember("one gauge fitted");
+  expectNewLookToLast("one gauge fitted");
   tap("PushButton_Map1_2_Float_R_Monitor");
-  remember("mended");
+  expectNewLookToLast("mended");
   solve(2);
-  remember("level 0");
+  expectNewLookToLast("level 0");
 
   progress = atEvaUnit(1);
   progress.Flag1_Reflector01_Attach = true;
   comeBackWith(progress);
-  remember("level 1");
+  expectNewLookToLast("level 1");
   tapAndWait({kOpenMonitor, kCloseMonitor});
-  remember("radar started");
+  expectNewLookToLast("radar started");
 
   progress = atEvaUnit(2);
   attachArms(progress);
   comeBackWith(progress);
-  remember("level 2");
+  expectNewLookToLast("level 2");
   solve(9);
-  remember("left cover open");
+  expectNewLookToLast("left cover open");
   tap(kLeftSwitch);
-  remember("left arm automatic");
+  expectNewLookToLast("left arm automatic");
   solve(10);
 
   progress = atEvaUnit(3);
   progress.Flag1_ArmL_Auto = true;
   comeBackWith(progress);
-  remember("level 3");
+  expectNewLookToLast("level 3");
   tap(kRightSwitch);
-  remember("both arms automatic");
+  expectNewLookToLast("both arms automatic");
 
   progress = atEvaUnit(4);
   progress.Flag1_ArmL_Auto = progress.Flag1_ArmR_Auto = progress.flag_Item05 = true;
   comeBackWith(progress);
-  remember("level 4");
-
-  for (const auto& [stage, reached, look] : stages) {
-    startWith(reached);
-    EXPECT_THAT(lookOf(map1_2[0]), testing::ContainerEq(look)) << stage;
-  }
+  expectNewLookToLast("level 4");
 }
 
 }  // namespace

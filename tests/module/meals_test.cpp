@@ -1,10 +1,9 @@
 #include <climits>
 
 #include "core/flag_families.h"
-#include "core/rooms.h"
 #include "module/life_unit.h"
-#include "support/game_test.h"
 #include "support/progress.h"
+#include "support/wall_test.h"
 
 namespace perigee {
 namespace {
@@ -23,26 +22,15 @@ std::string menuButton(int meal) {
   return numbered("PushButton_CI_LU_MM_Menu" + std::to_string((meal + 3) / 4) + '_', meal);
 }
 
-class Meals : public GameTest {
+class Meals : public WallTest {
  protected:
-  void startAt(int level) {
-    State progress = poweredModule(level);
-    progress.MapNo = MAP_1_4;
-    startWith(progress);
-  }
+  Meals() : WallTest(4) {}
+
+  void startAt(int level) { startHere(poweredModule(level)); }
 
   void make(int meal) {
     tapAndWait({kMaker, menuButton(meal), kStart});
     wait(4s);
-  }
-
-  /// Taps, and lists the sounds of the next five seconds.
-  std::vector<std::string> soundsOf(std::string_view button) {
-    takeEvents();
-    const Milliseconds start = engine().now();
-    tap(button);
-    wait(5s);
-    return timeline(EventKind::Sound, start);
   }
 };
 
@@ -112,7 +100,7 @@ TEST_F(Meals, EatingFillsTheBarsOneByOneAndNeverPastFour) {
     EXPECT_EQ(state().Life_Stamina, after);
     EXPECT_TRUE(visible(CI_Cha_Module[20 + meal]));
     EXPECT_TRUE(after > 4 || visible(CI_Cha_Module[10 + after]));
-    EXPECT_FALSE(visible(kMealTray) || visible(kPanelBlocker) || anySet(state(), kMealOrderFlags));
+    EXPECT_FALSE(visible(life_wall::kTray) || visible(kPanelBlocker) || anySet(state(), kMealOrderFlags));
   }
 }
 

@@ -1,8 +1,6 @@
-#include <cmath>
-
 #include "core/flag_families.h"
-#include "support/game_test.h"
 #include "support/progress.h"
+#include "support/wall_test.h"
 
 namespace perigee {
 namespace {
@@ -35,19 +33,9 @@ State withChipAwake(State state) {
   return state;
 }
 
-class PowerUnit : public GameTest {
+class PowerUnit : public WallTest {
  protected:
-  /// The unit's pictures on screen, back to front, and the mark that each needle is nearest to.
-  std::vector<std::string> look() {
-    std::vector<std::string> pictures;
-    for (const Sprite& sprite : engine().drawList()) {
-      if (!sprite.picture || !sprite.picture->name.starts_with("power_")) continue;
-      pictures.push_back(sprite.picture->name);
-      if (pictures.back() == "power_unit/needle")
-        pictures.back() += std::to_string(std::lround(sprite.transform.degrees / 30));
-    }
-    return pictures;
-  }
+  PowerUnit() : WallTest(1) {}
 
   /// Every line that the close-up shows below its heading and its level.
   std::vector<std::string> advice() {
@@ -60,26 +48,6 @@ class PowerUnit : public GameTest {
     }
     tapAndWait({kCloseMonitor});
     return lines;
-  }
-
-  /// The wall must look the same on its copy, which a move from wall 4 slides onto, and after a relaunch.
-  void expectTheLookToLast() {
-    const auto before = look();
-    ASSERT_THAT(before, Contains("power_diagram/hull"));
-    tapAndWait({"PushButton_MapMove_Left"});
-    tapAndWait({"PushButton_MapMove_Right"}, 499ms);
-    EXPECT_EQ(look(), before);
-    wait(1s);
-    quitAndResume();
-    EXPECT_EQ(look(), before);
-  }
-
-  /// Taps, and lists what is heard over the next five seconds.
-  std::vector<std::string> soundsOf(std::string_view button) {
-    takeEvents();
-    const Milliseconds start = engine().now();
-    tapAndWait({button}, 5s);
-    return timeline(EventKind::Sound, start);
   }
 };
 
@@ -115,7 +83,7 @@ TEST_F(PowerUnit, TheChipGoesOnlyIntoARepairedUnitAndSwitchesThePowerOn) {
   EXPECT_TRUE(state().Flag0_Power_ON && state().Flag0_Pow_Lv0 && state().flag_Use01);
   EXPECT_EQ(state().EMU_Level, 1);
   EXPECT_TRUE(canTap("PushButton_MapMove_Left"));
-  expectTheLookToLast();
+  expectNewLookToLast("mended and powered");
 }
 
 TEST_F(PowerUnit, TheCloseUpGivesOneLineOfAdviceAtEveryStage) {
@@ -145,7 +113,8 @@ TEST_F(PowerUnit, EachLevelUpIsSavedAndLooksTheSameAfterARelaunch) {
   for (int level = 1; level <= 4; ++level) {
     SCOPED_TRACE(level);
     startWith(readyToRise(level - 1));
-    EXPECT_THAT(look(), Contains("power_unit/badge_level_up"));
+    EXPECT_THAT(wallLook(), Contains("power_unit/badge_level_up"));
+    expectNewLookToLast("ready to rise");
     tapAndWait({kMonitor});
     tapAndWait({kLevelUp}, 3899ms);
     EXPECT_FALSE(canTap(kCloseMonitor));
@@ -157,8 +126,8 @@ TEST_F(PowerUnit, EachLevelUpIsSavedAndLooksTheSameAfterARelaunch) {
     EXPECT_EQ(save.EMU_Level, std::min(level + 1, 4));
     for (int flag = 0; flag <= 4; ++flag) EXPECT_EQ(save.*kPowerLevelFlags[flag], flag == level);
     tapAndWait({kCloseMonitor});
-    EXPECT_THAT(look(), Not(Contains("power_unit/badge_level_up")));
-    expectTheLookToLast();
+    EXPECT_THAT(wallLook(), Not(Contains("power_unit/badge_level_up")));
+    expectNewLookToLast("raised");
   }
 }
 

@@ -22,15 +22,6 @@ class Exterior : public GameTest {
     takeEvents();
   }
 
-  /// The sounds of the three seconds after a tap.
-  std::vector<std::string> soundsOf(std::string_view button) {
-    takeEvents();
-    const Milliseconds start = engine().now();
-    tap(button);
-    wait(3s);
-    return timeline(EventKind::Sound, start);
-  }
-
   void expectInputHeldFor(std::string_view button, Milliseconds time) {
     tap(button);
     wait(time - 1ms);

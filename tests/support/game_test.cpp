@@ -45,6 +45,13 @@ std::vector<std::string> GameTest::timeline(EventKind kind, Milliseconds start) 
   return lines;
 }
 
+std::vector<std::string> GameTest::soundsOf(std::string_view button, Milliseconds duration) {
+  takeEvents();
+  const Milliseconds start = engine().now();
+  tapAndWait({button}, duration);
+  return timeline(EventKind::Sound, start);
+}
+
 void GameTest::writeSaveFile(std::string_view content) { ASSERT_FALSE(replaceFile(saveFile(), content)); }
 
 State GameTest::saved() {

@@ -26,6 +26,8 @@ class GameTest : public testing::Test, public Driver {
   std::vector<std::string> happened(EventKind kind);
   /// The same as "500 SE_UI[4]": each with its milliseconds after `start`.
   std::vector<std::string> timeline(EventKind kind, Milliseconds start);
+  /// Taps, and gives the timeline of the sounds until `duration` later.
+  std::vector<std::string> soundsOf(std::string_view button, Milliseconds duration = 5s);
 
   void writeSaveFile(std::string_view content);
   /// What a relaunch would restore.

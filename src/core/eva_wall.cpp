@@ -1,34 +1,15 @@
-#include "core/eva_wall_look.h"
+#include "core/eva_wall.h"
 
 #include "core/flag_families.h"
 #include "core/floating_parts.h"
-#include "core/wall_looks.h"
 
-namespace perigee {
+namespace perigee::eva_wall {
 namespace {
 
-constexpr Element kReadyLamp = map1_2[4];
-constexpr Element kMonitorScreen = map1_2[5];
-constexpr Element kModuleOnMonitor = map1_2[6];
-constexpr Element kLockSignal = map1_2[21];
-constexpr Element kMonitorButton = map1_2[22];
-constexpr Element kCoverLampOff = map1_2[29];
-constexpr Element kCoverLampOn = map1_2[30];
-constexpr Element kLockButton = map1_2[32];
-constexpr Element kRadarAlert = map1_2[35];
 constexpr Element kRadarRunning = map1_2[36];
 constexpr Element kArmsAlert = map1_2[37];
-constexpr Element kArmsManualAlert = map1_2[38];
 constexpr Element kCoreModuleAlert = map1_2[39];
-constexpr Element kEmuDisplayDead = map1_2[61];
-constexpr Element kEmuDisplayLive = map1_2[62];
-/// One for each EM-unit level, from 0.
-constexpr ElementRange kEmuPictures = map1_2.range(63, 67);
-/// The bars of levels 1 to 4 follow their screen.
-constexpr Element kBarScreens[] = {map1_2[72], map1_2[82]};
 constexpr Element kFullPowerMarks[] = {map1_2[77], map1_2[87]};
-
-constexpr int kTopLevel = 4;
 
 /// The right and left piece that the monitor shows for each power tier.
 constexpr Element kWingPieces[][2] = {
@@ -37,11 +18,6 @@ constexpr Element kWingPieces[][2] = {
     {Map1_2_EVAM_Truss_R03, Map1_2_EVAM_Truss_L03},
     {Map1_2_EVAM_Paddle_R07, Map1_2_EVAM_Paddle_L07},
 };
-
-void moveCovers(GameManager& game, const std::string& motion) {
-  game.animate(Map1_2_CoverT_Move, "Map1_2_TCover_" + motion);
-  game.animate(Map1_2_CoverB_Move, "Map1_2_BCover_" + motion);
-}
 
 void showLock(GameManager& game) {
   if (game.state.Flag_EVAUnit_Ans02Cover_Open) {
@@ -60,14 +36,14 @@ void showExteriorOnMonitor(GameManager& game, int level) {
   const State& state = game.state;
   for (int tier = 0; tier <= level && tier < kTopLevel; ++tier) {
     const bool attached = tier < level || state.*kPowerTiers[tier].complete;
-    for (const Element piece : kWingPieces[tier]) showOnEvaMonitor(game, piece, attached);
+    for (const Element piece : kWingPieces[tier]) showOnMonitor(game, piece, attached);
   }
   if (level == 0) return;
-  showOnEvaMonitor(game, Map1_2_EVAM_Antena01, level > 1 || state.Flag1_Reflector01_Attach);
+  showOnMonitor(game, Map1_2_EVAM_Antena01, level > 1 || state.Flag1_Reflector01_Attach);
   if (level > 1 || state.Flag1_EVAU_Rader_ON) {
-    showOnEvaMonitor(game, Map1_2_EVAM_Joint01, level > 1 || state.Flag1_UnderJoint_ON);
+    showOnMonitor(game, Map1_2_EVAM_Joint01, level > 1 || state.Flag1_UnderJoint_ON);
   }
-  if (level > 1) showOnEvaMonitor(game, Map1_2_EVAM_CoreModule01, false);
+  if (level > 1) showOnMonitor(game, Map1_2_EVAM_CoreModule01, false);
 }
 
 void showAlerts(GameManager& game) {
@@ -93,50 +69,49 @@ void showRunningUnit(GameManager& game) {
   moveCovers(game, "StopClose");
   game.hide(kLockButton, kLockSignal, kCoverLampOff);
   game.show(kMonitorButton, kMonitorScreen, kModuleOnMonitor, kBarScreens[0], kBarScreens[1], kCoverLampOn);
-  showEvaWallMonitor(game);
+  showMonitor(game);
   showEmuLevel(game);
 }
 
 void showArmPanel(GameManager& game, const ArmPanel& arm) {
   if (!(game.state.*arm.unlocked)) {
-    game.show(arm.lock());
+    game.show(arm.lockMark(), arm.lockButton());
   } else if (!(game.state.*arm.automatic)) {
     game.show(arm.switchPlate(), arm.switchOnManual());
     game.hide(arm.switchOnAuto(), arm.coverFrame());
   } else {
     game.show(arm.automaticLamp(), arm.coverFrame(), arm.cover());
-    game.hide(arm.switchPlate(), arm.unlockedMark(), arm.lock());
+    game.hide(arm.switchPlate(), arm.unlockedMark(), arm.lockMark(), arm.lockButton());
   }
 }
 
 }  // namespace
 
-void showOnEvaMonitor(GameManager& game, Element piece, bool attached) {
+void moveCovers(GameManager& game, const std::string& motion) {
+  game.animate(Map1_2_CoverT_Move, "Map1_2_TCover_" + motion);
+  game.animate(Map1_2_CoverB_Move, "Map1_2_BCover_" + motion);
+}
+
+void showOnMonitor(GameManager& game, Element piece, bool attached) {
   game.show(piece);
   game.animate(piece, attached ? "CI_EVAMonitor_SetOK" : "Map1_2_EVAM_SAM_NextEf01");
 }
 
-void showEvaWallMonitor(GameManager& game) {
+void showMonitor(GameManager& game) {
   for (int level = 0; level <= kTopLevel; ++level) {
     if (game.state.*kPowerLevelFlags[level]) showExteriorOnMonitor(game, level);
   }
   showAlerts(game);
 }
 
-void showEvaWall(GameManager& game) {
-  State& state = game.state;
+void showProgress(GameManager& game) {
+  const State& state = game.state;
   if (state.Flag_EVAUnit_Ready) {
     game.show(kReadyLamp, kEmuDisplayLive);
     game.hide(kEmuDisplayDead);
   }
-  for (int level = 0; level < kTopLevel; ++level) {
-    if (state.*kPowerLevelFlags[level]) state.EMU_Level = level + 1;
-  }
-  showFloatingParts(game, {&kEvaRightMonitor, &kEvaLeftMonitor});
-  if (state.Flag0_Power_ON) {
-    game.setNumber(Map1_2_EMULevel, state.EMU_Level);
-    (state.flag_Ans02 ? showRunningUnit : showLock)(game);
-  }
+  if (state.Flag0_Power_ON) game.setNumber(Map1_2_EMULevel, state.EMU_Level);
+  if (state.Flag0_Power_ON && state.flag_Ans02) showRunningUnit(game);
   for (const ArmPanel& arm : kArmPanels) {
     if (state.*arm.attached) showArmPanel(game, arm);
   }
@@ -144,4 +119,14 @@ void showEvaWall(GameManager& game) {
   if (state.Flag0_Pow_LvMax) moveCovers(game, "Lv04");
 }
 
-}  // namespace perigee
+void display(GameManager& game) {
+  State& state = game.state;
+  for (int level = 0; level < kTopLevel; ++level) {
+    if (state.*kPowerLevelFlags[level]) state.EMU_Level = level + 1;
+  }
+  showFloatingParts(game, {&kEvaRightMonitor, &kEvaLeftMonitor});
+  if (state.Flag0_Power_ON && !state.flag_Ans02) showLock(game);
+  showProgress(game);
+}
+
+}  // namespace perigee::eva_wall

@@ -1,44 +1,17 @@
+#include "core/life_wall.h"
+
 #include "core/flag_families.h"
 #include "core/floating_parts.h"
-#include "core/wall_looks.h"
 
-namespace perigee {
+namespace perigee::life_wall {
 namespace {
 
 constexpr Element kTankButton = map1_4[5];
-constexpr Element kLeftGaugeGlow = map1_4[7];
-constexpr Element kRightGaugeGlow = map1_4[9];
-constexpr Element kSocketCover = map1_4[10];
-constexpr Element kLockButton = map1_4[11];
-constexpr Element kLeftLamp = map1_4[12];
-constexpr Element kRightLamp = map1_4[14];
-constexpr Element kMakerAsleep = map1_4[16];
-constexpr Element kMakerButton = map1_4[17];
-constexpr Element kTankBubbles = map1_4[18];
-constexpr Element kLockHousing = map1_4[19];
-constexpr Element kSockets = map1_4[20];
-constexpr Element kSocketsButton = map1_4[33];
-constexpr Element kLockSignal = map1_4[49];
 constexpr Element kLeftBoxLamp = map1_4[72];
 constexpr Element kLeftBoxUnlocked = map1_4[73];
-constexpr Element kLeftBoxButton = map1_4[76];
 constexpr Element kRightBoxLamp = map1_4[82];
-constexpr Element kRightBoxUnlocked = map1_4[83];
-constexpr Element kRightBoxButton = map1_4[86];
-constexpr Element kTray = map1_4[100];
-
-/// One of the three monitors, each with four recipes. Its screen, its menu and the recipes' icons follow one another.
-struct MenuMonitor {
-  int first;
-
-  Element screen() const { return map1_4[first]; }
-  Element menu() const { return map1_4[first + 1]; }
-  Element icon(int recipe) const { return map1_4[first + 2 + recipe]; }
-  Element lockMark() const { return map1_4[first + 8]; }
-};
 
 constexpr int kRecipesOnAMonitor = 4;
-constexpr MenuMonitor kMonitors[] = {{41}, {61}, {51}};
 
 void showLock(GameManager& game) {
   if (game.state.Flag_LifeUnit_Ans04Cover_Open) {
@@ -98,20 +71,20 @@ void showFullPower(GameManager& game) {
 
 }  // namespace
 
-void showLifeUnitProgress(GameManager& game) {
+void showProgress(GameManager& game) {
   if (game.state.Flag0_Power_ON && game.state.flag_Ans04) showRunningUnit(game);
   showWhatTheLevelPowers(game);
   if (game.state.Flag0_Pow_LvMax) showFullPower(game);
 }
 
-void showLifeWall(GameManager& game) {
+void display(GameManager& game) {
   const State& state = game.state;
   game.show(kTankBubbles);
   if (state.Flag1_Pow_LightON) game.show(kTankButton);
   showFloatingParts(game, {&kLifeCentreMonitor, &kLifeLeftMonitor, &kLifeRightMonitor});
   if (state.Flag0_Power_ON && !state.flag_Ans04) showLock(game);
-  showLifeUnitProgress(game);
+  showProgress(game);
   showWaitingMeal(game);
 }
 
-}  // namespace perigee
+}  // namespace perigee::life_wall

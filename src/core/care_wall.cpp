@@ -1,33 +1,12 @@
+#include "core/care_wall.h"
+
 #include "core/flag_families.h"
 #include "core/floating_parts.h"
-#include "core/wall_looks.h"
 
-namespace perigee {
+namespace perigee::care_wall {
 namespace {
 
-constexpr Element kCapsuleGlow = map1_3[8];
-constexpr Element kLockSignal = map1_3[9];
-constexpr Element kCapsuleButton = map1_3[10];
-/// By care function.
-constexpr Element kInstalledMarks[] = {map1_3[11], map1_3[12], map1_3[13], map1_3[14]};
-constexpr Element kFullPowerMark = map1_3[15];
 constexpr Element kLevel3Mark = map1_3[16];
-constexpr Element kLockButton = map1_3[18];
-constexpr Element kSleepSocketUnlocked = map1_3[34];
-constexpr Element kRelaxSocketUnlocked = map1_3[44];
-
-/// The lamp and the button of a socket or box that is waiting to be opened.
-struct Opener {
-  Element lamp;
-  Element button;
-};
-
-constexpr Opener kCleanSocket{map1_3[23], map1_3[25]};
-constexpr Opener kSleepSocket{map1_3[33], map1_3[35]};
-constexpr Opener kRelaxSocket{map1_3[43], map1_3[45]};
-constexpr Opener kAllInOneSocket{map1_3[53], map1_3[55]};
-constexpr Opener kLeftBox{map1_3[62], map1_3[64]};
-constexpr Opener kRightBox{map1_3[72], map1_3[74]};
 
 void offer(GameManager& game, const Opener& opener, bool offered) {
   game.setShown(opener.lamp, offered);
@@ -60,12 +39,12 @@ void showWhatTheLevelPowers(GameManager& game) {
   const State& state = game.state;
   if (state.PU_Level < 1) return;
   offer(game, kSleepSocket, !(state.flag_Ans06 && state.Flag1_SleepFunction));
-  if (state.flag_Ans06 && !state.Flag1_SleepFunction) game.show(kSleepSocketUnlocked);
+  if (state.flag_Ans06 && !state.Flag1_SleepFunction) game.show(Map1_3_LCover02_Unlock);
   if (state.PU_Level < 2) return;
   offer(game, kLeftBox, true);
   offer(game, kRightBox, true);
   offer(game, kRelaxSocket, !state.Flag1_RelaxFunction);
-  if (state.flag_Ans11 && !state.Flag1_RelaxFunction) game.show(kRelaxSocketUnlocked);
+  if (state.flag_Ans11 && !state.Flag1_RelaxFunction) game.show(Map1_3_RCover01_Unlock);
   if (state.PU_Level < 3) return;
   offer(game, kAllInOneSocket, !state.Flag1_ALLFunction);
   game.show(kLevel3Mark);
@@ -73,7 +52,7 @@ void showWhatTheLevelPowers(GameManager& game) {
 
 }  // namespace
 
-void showCareUnitProgress(GameManager& game) {
+void showProgress(GameManager& game) {
   if (game.state.Flag0_Power_ON && game.state.flag_Ans03) showRunningUnit(game);
   showWhatTheLevelPowers(game);
   if (game.state.Flag0_Pow_LvMax) {
@@ -82,10 +61,10 @@ void showCareUnitProgress(GameManager& game) {
   }
 }
 
-void showCareWall(GameManager& game) {
+void display(GameManager& game) {
   showFloatingParts(game, {&kCareLeftLight, &kCareRightLight, &kSoapCartridge});
   if (game.state.Flag0_Power_ON && !game.state.flag_Ans03) showLock(game);
-  showCareUnitProgress(game);
+  showProgress(game);
 }
 
-}  // namespace perigee
+}  // namespace perigee::care_wall
