@@ -7,6 +7,8 @@
 #include "spacewalk/core_joint.h"
 #include "spacewalk/dark_hatches.h"
 #include "spacewalk/emu_monitor.h"
+#include "spacewalk/escape.h"
+#include "spacewalk/exit_result.h"
 #include "spacewalk/flight.h"
 #include "spacewalk/going_out.h"
 #include "spacewalk/pickups.h"
@@ -14,6 +16,7 @@
 #include "spacewalk/robot_arms.h"
 #include "spacewalk/system_paddles.h"
 #include "spacewalk/visits.h"
+#include "spacewalk/vital_scan.h"
 #include "spacewalk/wings.h"
 
 namespace perigee {
@@ -34,6 +37,9 @@ void registerSpacewalkFeatures(GameManager& game) {
   registerReflector(game);
   registerCoreJoint(game);
   registerRobotArms(game);
+  registerVitalScan(game);
+  registerExitResult(game);
+  registerEscape(game);
 }
 
 }  // namespace perigee
