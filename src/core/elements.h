@@ -53,6 +53,7 @@ inline constexpr ElementArray CI_map2_6{"CI_map2_6"};
 inline constexpr ElementArray CI_map2_7{"CI_map2_7"};
 inline constexpr ElementArray CI_map2_8{"CI_map2_8"};
 inline constexpr ElementArray CI_map2_9{"CI_map2_9"};
+inline constexpr ElementArray CI_map2_10{"CI_map2_10"};
 inline constexpr ElementArray CI_UnitCheck{"CI_UnitCheck"};
 inline constexpr ElementArray CI_exitCheck{"CI_exitCheck"};
 inline constexpr ElementArray CI_result{"CI_result"};
