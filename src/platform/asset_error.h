@@ -1,7 +1,6 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
 namespace perigee {
 
@@ -10,8 +9,5 @@ class AssetError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-/// Reports, once, something that has not been made yet.
-void missing(const std::string& what);
 
 }  // namespace perigee

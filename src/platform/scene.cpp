@@ -6,11 +6,10 @@ namespace perigee {
 namespace {
 
 template <typename Value>
-const Value* lookUp(const NameMap<Value>& map, std::string_view name, std::string_view kind) {
+const Value& lookUp(const NameMap<Value>& map, std::string_view name, std::string_view kind) {
   const auto entry = map.find(name);
-  if (entry != map.end()) return &entry->second;
-  missing(std::string(kind) + ' ' + std::string(name));
-  return nullptr;
+  if (entry == map.end()) throw AssetError("the scene has no " + std::string(kind) + ' ' + std::string(name));
+  return entry->second;
 }
 
 }  // namespace
@@ -34,11 +33,7 @@ void Scene::addHandler(std::string_view name, std::function<void()> handler) {
   }
 }
 
-const std::function<void()>& Scene::handler(std::string_view name) const {
-  static const std::function<void()> nothing = [] {};
-  const auto* found = lookUp(handlers_, name, "handler");
-  return found != nullptr ? *found : nothing;
-}
+const std::function<void()>& Scene::handler(std::string_view name) const { return lookUp(handlers_, name, "handler"); }
 
 void Scene::call(std::string_view name) { handler(name)(); }
 
@@ -54,11 +49,7 @@ void Scene::press(SceneObject& button) {
   for (const std::string& name : button.handlers) call(name);
 }
 
-SceneObject& Scene::object(Element element) {
-  static SceneObject nothing;
-  const auto* found = lookUp(content_.elements, element.name(), "element");
-  return found != nullptr ? **found : nothing;
-}
+SceneObject& Scene::object(Element element) { return *lookUp(content_.elements, element.name(), "element"); }
 
 void Scene::setShown(SceneObject& object, bool shown) {
   if (object.shown == shown) return;
@@ -69,12 +60,12 @@ void Scene::setShown(SceneObject& object, bool shown) {
 
 void Scene::setText(Element label, std::string text) {
   Caption* caption = object(label).caption.get();
-  if (caption == nullptr) return missing("label " + label.name());
+  if (caption == nullptr) throw AssetError(label.name() + " is not a label");
   caption->value = std::move(text);
 }
 
 void Scene::setPicture(Element element, Element picture) {
-  if (const auto* found = lookUp(content_.pictures, picture.name(), "picture")) object(element).picture = *found;
+  object(element).picture = lookUp(content_.pictures, picture.name(), "picture");
 }
 
 void Scene::setPosition(Element element, Vec2 position) {
@@ -88,22 +79,21 @@ void Scene::setPosition(Element element, Vec2 position) {
 void Scene::playClip(Element element, std::string_view clip) {
   SceneObject& target = object(element);
   const Clip* found = content_.findClip(target, clip);
+  if (found == nullptr) throw AssetError(element.name() + " has no clip " + std::string(clip));
   journal_.record(EventKind::Clip, clip);
-  if (found == nullptr) return missing("clip " + std::string(clip) + " for " + element.name());
-  if (target.parent != nullptr) startClip(target, Animator::Slot::Played, *found);
+  startClip(target, Animator::Slot::Played, *found);
 }
 
 void Scene::restartTween(std::string_view id) {
   journal_.record(EventKind::Tween, id);
-  if (const auto* tween = lookUp(content_.tweens, id, "tween")) {
-    startClip(*tween->owner, Animator::Slot::Tween, *tween->clip);
-  }
+  const auto& [owner, clip] = lookUp(content_.tweens, id, "tween");
+  startClip(*owner, Animator::Slot::Tween, *clip);
 }
 
 void Scene::playSound(Element sound) {
   const std::string name = sound.name();
   journal_.record(EventKind::Sound, name);
-  if (const auto* file = lookUp(content_.sounds, name, "sound")) mixer_.playEffect(*file);
+  mixer_.playEffect(lookUp(content_.sounds, name, "sound"));
 }
 
 std::vector<MusicTrack> Scene::activeMusic() const {

@@ -1,6 +1,5 @@
 #include "platform/scene_reader.h"
 
-#include "platform/asset_error.h"
 #include "platform/clip_reader.h"
 #include "platform/element.h"
 #include "platform/scene_source.h"
@@ -12,8 +11,8 @@ constexpr float kSmallestTapArea = 144;
 constexpr float kUsualFontSize = 44;
 constexpr Color kInk{0x1b / 255.0F, 0x21 / 255.0F, 0x40 / 255.0F};
 
-void unknown(const SceneTag& tag, std::string_view kind, std::string_view name) {
-  missing(tag.where() + ": " + std::string(kind) + ' ' + std::string(name));
+[[noreturn]] void unknown(const SceneTag& tag, std::string_view kind, std::string_view name) {
+  tag.fail("unknown " + std::string(kind) + ' ' + std::string(name));
 }
 
 template <typename Value>
@@ -48,7 +47,7 @@ Rect readTapArea(const SceneTag& tag, const SceneObject& object) {
   if (area.size() == 4) return Rect::around({area[0], area[1]}, {area[2], area[3]});
   const Rect extent = object.extent();
   if (!area.empty()) tag.fail("an area is \"w h\" or \"x y w h\"");
-  if (extent.empty() && tag.text("picture").empty()) tag.fail("without a picture, a button needs an area");
+  if (extent.empty()) tag.fail("without a picture, a button needs an area");
   const Vec2 scale = object.place.scale;
   return Rect::around(extent.centre(), {std::max(extent.width(), kSmallestTapArea / std::abs(scale.x)),
                                         std::max(extent.height(), kSmallestTapArea / std::abs(scale.y))});
@@ -109,7 +108,7 @@ class SceneReader {
   void readCaption(const SceneTag& tag, SceneObject& object) const {
     std::string_view key = tag.text("text");
     if (key.empty() && tag.find("value") == nullptr) return;
-    if (!key.empty() && !assets_.text.current().strings.contains(key)) return unknown(tag, "text key", key);
+    if (!key.empty() && !assets_.text.current().strings.contains(key)) unknown(tag, "text key", key);
     const std::string_view face = tag.text("face");
     if (!face.empty() && !assets_.text.hasLanguage(face)) unknown(tag, "language", face);
     const auto box = tag.pair("box");
@@ -173,7 +172,7 @@ class SceneReader {
     const std::string_view name = tag.text(attribute);
     if (name.empty()) return nullptr;
     const Clip* clip = content_.findClip(object, name);
-    if (clip == nullptr) return unknown(tag, "clip", name), nullptr;
+    if (clip == nullptr) unknown(tag, "clip", name);
     requireTargets(tag, *clip, object);
     return clip;
   }
@@ -182,7 +181,7 @@ class SceneReader {
     const std::string_view name = tag.text(attribute);
     if (name.empty()) return;
     const auto leader = content_.elements.find(name);
-    if (leader == content_.elements.end()) return unknown(tag, "element", name);
+    if (leader == content_.elements.end()) unknown(tag, "element", name);
     const bool opposite = attribute == "without";
     leader->second->followers.push_back({&object, opposite});
     object.shown = leader->second->shown != opposite;

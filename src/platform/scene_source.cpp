@@ -111,7 +111,7 @@ void SceneSource::define(const XmlFile& file, pugi::xml_node node) {
 
 void SceneSource::use(const SceneTag& tag, Tags& out) {
   const auto found = templates_.find(tag.text("template"));
-  if (found == templates_.end()) return missing(tag.where() + ": template " + std::string(tag.text("template")));
+  if (found == templates_.end()) tag.fail("unknown template " + std::string(tag.text("template")));
   const auto [file, node] = found->second;
 
   SceneTag parameters = head(*file, node);

@@ -65,7 +65,7 @@ class SoundDevice final : public AudioOutput {
   void playEffect(const std::string& name) override {
     if (effectsJob_.valid()) effects_ = effectsJob_.get();
     const auto effect = effects_.find(name);
-    if (effect == effects_.end()) return missing("sound " + (assets_ / "sounds" / (name + ".ogg")).string());
+    if (effect == effects_.end()) throw AssetError("there is no sound " + name + " in " + assets_.string());
     const std::scoped_lock lock(mutex_);
     stage_.playEffect(effect->second);
   }
