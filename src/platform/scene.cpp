@@ -39,9 +39,11 @@ void Scene::call(std::string_view name) { handler(name)(); }
 
 void Scene::callAfter(Milliseconds delay, std::string_view name) {
   scheduler_.after(delay, this, [this, &step = handler(name), name = std::string(name)] {
+    --pendingSteps_;
     journal_.record(EventKind::Step, name);
     step();
   });
+  ++pendingSteps_;
 }
 
 void Scene::press(SceneObject& button) {

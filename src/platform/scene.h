@@ -28,6 +28,7 @@ class Scene {
   const HandlerTable& handlers() const { return handlers_; }
   void call(std::string_view name);
   void callAfter(Milliseconds delay, std::string_view name);
+  bool stepsPending() const { return pendingSteps_ > 0; }
   /// Runs a button's handlers.
   void press(SceneObject& button);
 
@@ -56,6 +57,7 @@ class Scene {
   HandlerTable handlers_;
   SceneContent content_;
   Animator animator_;
+  int pendingSteps_ = 0;
 };
 
 }  // namespace perigee

@@ -28,6 +28,11 @@ void Driver::relaunch() {
   load(kTitleScene);
 }
 
+void Driver::reopen() {
+  engine_->quit();
+  relaunch();
+}
+
 GameManager& Driver::game() {
   auto* game = engine_->find<GameManager>();
   if (game == nullptr) throw std::runtime_error(engine_->scene().name() + " has no state record");

@@ -15,6 +15,8 @@ class Driver {
 
   /// Kills the game, without saving, and starts it again on the same save folder.
   void relaunch();
+  /// The same after closing the window, which saves.
+  void reopen();
 
   Engine& engine() { return *engine_; }
   /// Only in the game scene.

@@ -161,6 +161,7 @@ const Command kCommands[] = {
     {"shot", 1, silently<[](Driver& driver, Words words) { saveScreenshot(driver.engine(), words[0]); }>},
     {"misfits", 0, [](Driver& driver, Words) { return answerWith(findMisfits(driver.engine())); }},
     {"relaunch", 0, silently<[](Driver& driver, Words) { driver.relaunch(); }>},
+    {"reopen", 0, silently<[](Driver& driver, Words) { driver.reopen(); }>},
     {"quit", 0, silently<[](Driver& driver, Words) { driver.engine().quit(); }>},
 };
 
