@@ -36,7 +36,7 @@ click_until_saved() {
   sleep 3
   xdotool windowminimize --sync "$window"
   sleep 0.5
-  xdotool windowactivate --sync "$window"
+  xdotool windowactivate --sync "$window" 2>/dev/null # it grumbles while no window is active
   sleep 1
   click 540 1420 # the advert that greets a return
   grep -qs "$3" "$save"
