@@ -48,6 +48,8 @@ void Map1_W_ItemCha_Check01(GameManager& game) {
 void startMove(GameManager& game, const Passage& passage, int side) {
   game.play(UiSound::Move);
   game.hide(kModuleArrows);
+  // A button of the room that is sliding away would act in the next one.
+  game.show(kTravelGuard);
   if (passage.from[side] == &State::inMap1_3) closeCareStockBoxes(game);
   game.after(200ms, MapFlagOFF);
   game.animate(MapMove01, "Move_" + origin(passage, side) + passage.direction.front());
@@ -88,6 +90,7 @@ void registerMoves(GameManager& game) {
       game.on(stepName(passage, side), [&game, room = passage.firstRoom + (side + passage.turn) % kWallCount] {
         game.state.MapNo = room;
         DisplayMap(game);
+        game.hide(kTravelGuard);
       });
     }
   }

@@ -44,13 +44,6 @@ void openPages(GameManager& game, const Family& family) {
   }
 }
 
-void CI_HintOpen01(GameManager& game) {
-  for (const Family& family : {kItems, kUses, kLocks}) openPages(game, family);
-  if (game.state.Special_AlianGift) game.call("AlianGift_Get01");
-  openPages(game, kCollection);
-  game.admscript->rewardHint = false;
-}
-
 void Display_AnswerButtonON(GameManager& game) {
   game.hide(kAnswerUnavailable);
   game.show(kAnswerAvailable);
@@ -118,6 +111,13 @@ void askAboutFind(GameManager& game, Flag find) {
 }
 
 }  // namespace
+
+void CI_HintOpen01(GameManager& game) {
+  for (const Family& family : {kItems, kUses, kLocks}) openPages(game, family);
+  if (game.state.Special_AlianGift) game.call("AlianGift_Get01");
+  openPages(game, kCollection);
+  game.admscript->rewardHint = false;
+}
 
 void registerHints(GameManager& game) {
   game.on({HANDLER(PushButton_ADCheck_Hints), HANDLER(PushButton_ADCheck_Watch), HANDLER(PushButton_ADCheck_AnswerON),

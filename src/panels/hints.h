@@ -4,7 +4,10 @@
 
 namespace perigee {
 
-/// The hint buttons, the advert prompt, and `CI_HintOpen01`, which pays out hints, answers and the alien's gift.
+/// Pays out whatever has been asked for: hints, answers and the alien's gift.
+void CI_HintOpen01(GameManager& game);
+
+/// Registers the hint buttons and the advert prompt.
 void registerHints(GameManager& game);
 
 }  // namespace perigee

@@ -1,6 +1,8 @@
 #include "spacewalk/alien_gift.h"
 
 #include "core/panel_animations.h"
+#include "panels/hints.h"
+#include "spacewalk/character.h"
 #include "spacewalk/emu_monitor.h"
 #include "spacewalk/flight.h"
 
@@ -16,7 +18,7 @@ constexpr int kMostMoves = 99;
 
 void PushButton_CI_Map2_UFO_Alian01(GameManager& game) {
   game.state.Special_AlianGift = true;
-  if (!game.state.admob_ON) return game.after(500ms, "CI_HintOpen01");
+  if (!game.state.admob_ON) return game.after(500ms, CI_HintOpen01);
   game.play(UiSound::Offer);
   game.show(kPrompt);
 }
@@ -36,14 +38,19 @@ void PushButton_CI_Map2_AlianCheck_Back(GameManager& game) {
 }
 
 void AlianGift_Get01_1(GameManager& game) {
-  game.setNumber(CI_EVA_EMUnit_ActivityLimit, game.state.ActivityLimit);
+  showMovesOnMonitor(game);
   game.animate(CI_EMUnitM_AcLim_Count, "Text_CountUP_01");
   ActLimCountCheck(game);
+  // The alarm goes off on arrival if the flight here took the last move.
+  game.hide(kOutOfMovesOverlay);
+  animateCounters(game, "Text_Stop_01");
 }
 
 void AlianGift_Get01(GameManager& game) {
   // The monitor opens on the old figure, so that the player sees it jump.
   PushButton_CI_EVA_EMUnitMonitor(game);
+  // A gift left waiting is paid with the next hint, which may be at a lock, or just after the character has gone in.
+  game.hide(kGoInsideButton);
   if (game.state.ActivityLimit < kPlenty) {
     game.state.ActivityLimit += kGiftedMoves;
   } else {

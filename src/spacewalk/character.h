@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_manager.h"
+#include "core/moves.h"
 #include "core/outside_animations.h"
 
 // The character outside, who stays in place on the screen while space slides by.
@@ -14,9 +14,6 @@ inline constexpr Element kLeavingHatch = map2_Chara[3];
 inline constexpr Element kEnteringHatch = map2_Chara[4];
 inline constexpr Element kFloatingIdle = map2_Chara[5];
 inline constexpr Element kFaceInAirlock = map2_SAM[19];
-
-/// Shown while the character travels: the room, the arrows and the monitor's button take no taps.
-inline constexpr Element kTravelGuard{"travelGuard"};
 
 /// Shows the figure, or else its marker.
 inline void showFigure(GameManager& game, bool shown) {

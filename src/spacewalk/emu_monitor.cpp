@@ -17,7 +17,6 @@ constexpr ElementRange kLevelBars = CI_Cha_EMUnit.range(4, 8);
 constexpr Element kMovesSection = CI_Cha_EMUnit[10];
 constexpr Element kMovesLeft = CI_Cha_EMUnit[11];
 constexpr Element kNoMovesLeft = CI_Cha_EMUnit[12];
-constexpr Element kBackButton = CI_Cha_EMUnit[13];
 constexpr Element kFigureIsOn = CI_Cha_EMUnit[21];
 constexpr Element kFigureIsOff = CI_Cha_EMUnit[22];
 constexpr ElementRange kLevelPictures = CI_Cha_EMUnit.range(27, 31);
@@ -75,17 +74,6 @@ void showPlace(GameManager& game) {
   }
 }
 
-void showMoves(GameManager& game) {
-  const int moves = game.state.ActivityLimit;
-  const bool atHatch = game.state.inMap2_5;
-  game.setNumber(CI_EVA_EMUnit_ActivityLimit, moves);
-  if (!atHatch && moves < 0) return;
-  game.show(kMovesSection);
-  game.setShown(kMovesLeft, !atHatch && moves > 0);
-  game.setShown(kNoMovesLeft, !atHatch && moves == 0);
-  game.setShown(kBackButton, atHatch);
-}
-
 void showFigureSwitch(GameManager& game) {
   game.setShown(kFigureIsOn, game.state.EVA_Cha_Display);
   game.setShown(kFigureIsOff, !game.state.EVA_Cha_Display);
@@ -119,12 +107,22 @@ void PushButton_CI_EMUnit_BackModule(GameManager& game) {
   game.show(kTravelGuard);
   openExteriorHatch(game);
   game.after(300ms, HatchPressSE);
-  game.hide(kBackButton);
+  game.hide(kGoInsideButton);
   game.after(500ms, CI_EMUnitMonitor_BackModule01);
   game.after(100ms, MakeSavePoint);
 }
 
 }  // namespace
+
+void showMovesOnMonitor(GameManager& game) {
+  const int moves = game.state.ActivityLimit;
+  const bool atHatch = game.state.inMap2_5;
+  game.setNumber(CI_EVA_EMUnit_ActivityLimit, moves);
+  if (!atHatch && moves < 0) return;
+  game.show(kMovesSection);
+  game.setShown(kMovesLeft, !atHatch && moves > 0);
+  game.setShown(kNoMovesLeft, !atHatch && moves == 0);
+}
 
 void PushButton_CI_EVA_EMUnitMonitor(GameManager& game) {
   game.play(UiSound::Open);
@@ -132,7 +130,8 @@ void PushButton_CI_EVA_EMUnitMonitor(GameManager& game) {
   game.show(kPanel);
   showLevel(game);
   showPlace(game);
-  showMoves(game);
+  showMovesOnMonitor(game);
+  game.setShown(kGoInsideButton, game.state.inMap2_5);
   showFigureSwitch(game);
   showCondition(game);
 }

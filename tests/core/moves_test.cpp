@@ -40,6 +40,17 @@ TEST_F(MovesTest, AMoveTakesHalfASecondAndNoSecondPress) {
   EXPECT_THAT(timeline(EventKind::Step, start), ElementsAre("200 MapFlagOFF", "500 inMap1_1_Left01"));
 }
 
+TEST_F(MovesTest, NeitherRoomTakesATapWhileTheViewSlides) {
+  constexpr auto kGoOutside = "PushButton_Map1_H_GoEVA01";
+  resume();
+  tapAndWait({"PushButton_MapMove_Up"}, 450ms);
+  EXPECT_FALSE(canTap(kGoOutside));
+  wait(50ms);
+  EXPECT_TRUE(canTap(kGoOutside));
+  tapAndWait({"PushButton_MapMove_Down"}, 50ms);
+  EXPECT_FALSE(canTap(kGoOutside));
+}
+
 TEST_F(MovesTest, CompleteCompanionsGatherAtTheWindowOnly) {
   startWith({.flag_Item01_Cha1 = true, .flag_Item03_Cha3 = true});
   go("Down");

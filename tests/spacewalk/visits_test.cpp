@@ -227,6 +227,28 @@ TEST_F(VisitsTest, TheAliensGiftAddsThirtyMovesOrFillsTheCounter) {
   }
 }
 
+TEST_F(VisitsTest, TheGiftEndsTheAlarmOfACharacterWithNoMovesLeft) {
+  meetAlien(false);
+  tapAndWait({kUfo.back}, 2s);
+  state().ActivityLimit = 2;
+  flyTo(*this, {2, 1});
+  ASSERT_TRUE(visible(kOutOfMovesOverlay));
+  tapAndWait({kUfo.button}, 5s);
+  tapAndWait({kAlien});
+  EXPECT_TRUE(visible(CI_Cha_EMUnit[11]) && !visible(CI_Cha_EMUnit[12]));
+  EXPECT_FALSE(visible(kOutOfMovesOverlay));
+}
+
+TEST_F(VisitsTest, AGiftPaidIndoorsOffersNoSecondWayIn) {
+  startWith(poweredModule(3));
+  goOutside(*this);
+  comeInside(*this);
+  state().Special_AlianGift = true;
+  tapAndWait({"PushButton_UI_Item04OFF", "PushButton_ADCheck_Hints", "PushButton_Close_CI_Hint"});
+  ASSERT_TRUE(canTap("PushButton_Close_EMUnitMonitor"));
+  EXPECT_FALSE(canTap("PushButton_CI_EMUnit_BackModule"));
+}
+
 TEST_F(VisitsTest, WithAdvertsOnTheGiftIsPaidOnlyForAWatchedAdvert) {
   constexpr auto kWatch = "PushButton_CI_Map2_AlianCheck_Yes";
   meetAlien(true);
