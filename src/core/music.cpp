@@ -9,7 +9,6 @@ constexpr Element kHum = BGM_obj[0];
 constexpr Element kModuleTheme = BGM_obj[1];
 /// One for each power level, heard once the light is on.
 constexpr ElementRange kPowerLayers = BGM_obj.range(2, 6);
-constexpr Element kSpaceTheme = BGM_obj[7];
 constexpr ElementRange kVisitThemes = BGM_obj.range(10, 14);
 constexpr ElementRange kOutsideMusic = BGM_obj.range(7, 15);
 
@@ -36,7 +35,7 @@ void chooseOutside(GameManager& game) {
   game.show(kHum);
   game.hide(kModuleTheme, kPowerLayers);
   if (!anySet(game.state, kAreaFlags)) return;
-  game.setShown(kSpaceTheme, !anySet(game.state, kVisitFlags));
+  game.setShown(kSpaceMusic, !anySet(game.state, kVisitFlags));
   game.hide(kVisitThemes);
   for (int visit = 0; visit < std::ssize(kVisitFlags); ++visit) {
     if (game.state.*kVisitFlags[visit]) game.showOnly(kVisitThemes, kVisitThemes.first + visit);

@@ -4,6 +4,8 @@
 
 namespace perigee {
 
+inline constexpr Element kSpaceMusic = BGM_obj[7];
+
 /// Chooses the music for where the character is.
 void BGMCtrl(GameManager& game);
 

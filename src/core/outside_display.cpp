@@ -1,5 +1,6 @@
 #include "core/outside_display.h"
 
+#include "core/core_module.h"
 #include "core/flag_families.h"
 #include "core/outside_animations.h"
 #include "core/outside_grid.h"
@@ -21,9 +22,6 @@ constexpr Element kEarthAnchor{"earthAnchor"};
 
 constexpr Element kLeftTier0Debris = map2_4[0];
 constexpr Element kRightTier0Debris = map2_6[0];
-constexpr Element kLooseCoreModule = map2_8[5];
-constexpr Element kCoreHatchOpen = map2_SAM[17];
-constexpr Element kCoreHatchShut = map2_SAM[18];
 
 void warnIfOutOfMoves(GameManager& game) {
   if (game.state.ActivityLimit != 0) return;
@@ -42,11 +40,8 @@ void showCoreModule(GameManager& game) {
   const State& state = game.state;
   game.setShown(kLooseCoreModule, state.Flag1_Deb_CoreM && !state.Flag1_CoreM_Attach);
   if (state.PU_Level < 3) return;
-  game.setShown(kDormantCoreModule, !state.Flag1_CoreM_ON);
-  game.setShown(kPoweredCoreModule, state.Flag1_CoreM_ON);
-  if (!state.Flag1_CoreM_ON) return;
-  game.setShown(kCoreHatchOpen, state.Flag1_CoreM_HatchOpen);
-  game.setShown(kCoreHatchShut, !state.Flag1_CoreM_HatchOpen);
+  showCoreModulePower(game);
+  if (state.Flag1_CoreM_ON) showCoreModuleDoor(game, state.Flag1_CoreM_HatchOpen);
 }
 
 void startSpacewalk(GameManager& game) {

@@ -4,9 +4,6 @@
 
 namespace perigee {
 
-inline constexpr Element kDormantCoreModule = map2_SAM[14];
-inline constexpr Element kPoweredCoreModule = map2_SAM[15];
-
 struct SystemPaddle {
   std::string_view corner;
   Flag attached;

@@ -1,4 +1,5 @@
 #include "core/close_buttons.h"
+#include "core/core_module.h"
 #include "core/outside_animations.h"
 #include "module/reward_chains.h"
 
@@ -88,12 +89,9 @@ RewardChain raiseAntenna() { return openHatch(antennaHatch()); }
 RewardChain deployJoint() { return openHatch(jointHatch()); }
 
 RewardChain openCoreModule() {
-  static constexpr Element kOpenHatch = map2_SAM[17];
-  static constexpr Element kClosedHatch = map2_SAM[18];
   const auto open = [](GameManager& game) {
     game.play(MachineSound::HatchPressure);
-    game.hide(kClosedHatch);
-    game.show(kOpenHatch);
+    showCoreModuleDoor(game, true);
     game.state.Flag1_CoreM_HatchOpen = true;
   };
   return {nothingElse, {{500ms, open}, {500ms, [](GameManager& game) { game.play(UiSound::StepDone); }}}};

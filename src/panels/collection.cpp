@@ -13,7 +13,6 @@ constexpr Element kDetail = CI_Collect[2];
 constexpr Element kUnusedLabel = CI_Collect[3];
 constexpr Element kUsedLabel = CI_Collect[4];
 
-constexpr int kFirstDecoration = 13;
 constexpr int kSeed = 28;
 
 struct Entry {
@@ -46,7 +45,7 @@ std::vector<Entry> listEntries() {
   int piece = 0;
   for (const CompanionFlags& companion : kCompanionFlags) {
     for (const Flag fitted : companion.decorations) {
-      entries.push_back({kFirstDecoration + piece, kPieceFoundFlags[piece], fitted});
+      entries.push_back({kFirstDecorationEntry + piece, kPieceFoundFlags[piece], fitted});
       ++piece;
     }
   }

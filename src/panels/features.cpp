@@ -1,15 +1,14 @@
 #include "panels/features.h"
 
 #include "panels/collection.h"
-#include "panels/hints.h"
 #include "panels/galleries.h"
+#include "panels/hints.h"
 #include "panels/items.h"
 #include "panels/status.h"
 
 namespace perigee {
 
 void registerPanelsFeatures(GameManager& game) {
-  // One line for each feature.
   registerStatus(game);
   registerItems(game);
   registerCollection(game);

@@ -1,16 +1,15 @@
 #include "panels/items.h"
 
 #include "core/bars.h"
+#include "core/core_module.h"
 #include "core/flag_families.h"
 #include "core/lock_panel.h"
-#include "core/outside_animations.h"
 
 namespace perigee {
 namespace {
 
 constexpr int kPip = 1;
 constexpr int kOlly = 3;
-constexpr int kCoco = 5;
 constexpr int kPipsLock = 1;
 constexpr int kDecorations = 3;
 
@@ -18,10 +17,6 @@ constexpr Element kPanel = CI_Items[0];
 constexpr Element kHintButton = CI_Items[9];
 constexpr Element kPipUnusedMark = CI_Items[85];
 constexpr Element kPipLockMark = CI_Items[86];
-
-/// Coco's wings, legs and eyes on the core module outside.
-constexpr ElementRange kCoreModuleParts[kDecorations] = {map2_8.range(15, 16), map2_8.range(17, 18),
-                                                         map2_8.range(13, 14)};
 
 struct Companion {
   int number;
@@ -141,15 +136,8 @@ void fitDecoration(GameManager& game, const Companion& companion, int decoration
   game.play(UiSound::StepDone);
   showFitted(game, companion, decoration);
   game.state.*companion.flags().decorations[decoration] = true;
-  if (coreModuleInView(game, companion)) game.show(kCoreModuleParts[decoration]);
+  if (coreModuleInView(game, companion)) game.show(kWornCoreDecorations[decoration]);
   game.after(500ms, companion.step("DecoCheck"));
-}
-
-void bringCoreModuleToLife(GameManager& game) {
-  game.animate({Map2_8_CoreM_LEye_Wait01, Map2_8_CoreM_REye_Wait01}, "Map2_8_Item05_Eye01");
-  game.animate(Map2_8_CoreM_LWing_Wait01, "Map2_8_Item05_WingL01");
-  game.animate(Map2_8_CoreM_RWing_Wait01, "Map2_8_Item05_WingR01");
-  game.animate({Map2_8_CoreM_LLegs_Wait01, Map2_8_CoreM_RLegs_Wait01}, "Map2_8_Item05_Leg01");
 }
 
 void checkDecorations(GameManager& game, const Companion& companion) {

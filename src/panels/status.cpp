@@ -2,6 +2,7 @@
 
 #include "core/close_buttons.h"
 #include "core/flag_families.h"
+#include "panels/bar_gauge.h"
 
 namespace perigee {
 namespace {
@@ -65,7 +66,7 @@ void showStamina(GameManager& game) {
   game.show(kStaminaSection);
   const int stamina = game.state.Life_Stamina;
   if (stamina < 0 || stamina > kFullStamina) return;
-  for (int bar = 0; bar < kFullStamina; ++bar) game.setShown(CI_Cha_Module[kStaminaBars.first + bar], bar < stamina);
+  fillBars(game, kStaminaBars, stamina);
   game.showOnly(kStaminaPictures, kStaminaPictures.first + stamina);
 }
 

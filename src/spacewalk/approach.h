@@ -8,19 +8,22 @@ namespace perigee {
 /// Lets no tap through, and sends the character off as `figure`, even if the player has switched the figure off.
 inline void startApproach(GameManager& game, Element figure) {
   showFigure(game, true);
-  game.hide(kOutsideArrows, kFloatingIdle);
-  game.show(kRoomBlocker, figure, kVisitFade);
+  holdInput(game);
+  game.hide(kFloatingIdle);
+  game.show(figure, kVisitFade);
 }
 
 inline void finishApproach(GameManager& game, Element backButton) {
-  game.hide(kRoomBlocker, kVisitFade);
-  game.show(backButton, kOutsideArrows);
+  game.hide(kVisitFade);
+  game.show(backButton);
+  releaseInput(game);
 }
 
 inline void startLeaving(GameManager& game, Element backButton, Element backdrop) {
   game.play(UiSound::Move);
-  game.hide(kOutsideArrows, backButton);
-  game.show(kRoomBlocker, kAirlockFade);
+  holdInput(game);
+  game.hide(backButton);
+  game.show(kAirlockFade);
   game.animate(backdrop, "CI_Map2_BG_Out01");
 }
 
@@ -31,8 +34,8 @@ inline void restoreCharacter(GameManager& game) {
 }
 
 inline void finishLeaving(GameManager& game) {
-  game.hide(kAirlockFade, kRoomBlocker);
-  game.show(kOutsideArrows);
+  game.hide(kAirlockFade);
+  releaseInput(game);
 }
 
 }  // namespace perigee

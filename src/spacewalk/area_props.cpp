@@ -1,7 +1,7 @@
 #include "spacewalk/area_props.h"
 
+#include "core/core_module.h"
 #include "core/flag_families.h"
-#include "core/outside_display.h"
 #include "core/outside_grid.h"
 #include "core/room_display.h"
 #include "spacewalk/character.h"
@@ -13,14 +13,6 @@
 // An area's props are put out when a flight towards it starts, and taken away on arrival in a neighbour.
 namespace perigee {
 namespace {
-
-// The four corner areas number their elements alike.
-constexpr int kPlace = 0;
-constexpr int kPlaceMotion = 1;
-constexpr int kPlaceLighting = 2;
-constexpr int kPlaceLit = 3;
-constexpr int kCartridge = 5;
-constexpr int kFirstDecoration = 6;
 
 struct Corner {
   ElementArray props;
@@ -58,14 +50,6 @@ struct Bay {
 constexpr Bay kAntennaBay{&State::flag_Ans05, &State::flag_Use02, map2_5[10], map2_5[11], map2_SAM[13]};
 constexpr Bay kJointBay{&State::flag_Ans08, &State::flag_Use02_2, map2_5[12], map2_5[13], map2_SAM[12]};
 
-constexpr int kCoreCompanion = 5;
-constexpr ElementRange kCoreDecorations = map2_8.range(1, 3);
-constexpr ElementRange kCoreEyes = map2_8.range(13, 14);
-constexpr ElementRange kCoreWings = map2_8.range(15, 16);
-constexpr ElementRange kCoreLegs = map2_8.range(17, 18);
-constexpr Element kLeftRobotArm = map2_SAM[60];
-constexpr Element kRightRobotArm = map2_SAM[50];
-
 /// A companion's three decorations turn up one after another.
 void showNextDecoration(GameManager& game, int companion, Element first) {
   const Flags found = Flags(kPieceFoundFlags).subspan(static_cast<std::size_t>(companion - 1) * 3, 3);
@@ -81,13 +65,15 @@ std::string_view lighting(const State& state) { return state.PU_Level >= 2 ? "Ma
 void setUpCorner(GameManager& game, const Corner& corner) {
   const State& state = game.state;
   if (state.PU_Level >= 1) {
-    game.show(corner.props[kPlace]);
-    game.animate(corner.props[kPlaceMotion], "Map2_1_UFO_Wait");
-    game.animate(corner.props[kPlaceLighting], lighting(state));
-    game.setShown(corner.props[kPlaceLit], state.PU_Level >= 2);
+    game.show(corner.props[CornerProp::Place]);
+    game.animate(corner.props[CornerProp::Motion], "Map2_1_UFO_Wait");
+    game.animate(corner.props[CornerProp::Lighting], lighting(state));
+    game.setShown(corner.props[CornerProp::Lit], state.PU_Level >= 2);
   }
-  if (state.PU_Level >= corner.cartridgeLevel) game.setShown(corner.props[kCartridge], !(state.*corner.cartridgeFound));
-  if (state.*corner.companionUsed) showNextDecoration(game, corner.companion, corner.props[kFirstDecoration]);
+  if (state.PU_Level >= corner.cartridgeLevel)
+    game.setShown(corner.props[CornerProp::Cartridge], !(state.*corner.cartridgeFound));
+  if (state.*corner.companionUsed)
+    showNextDecoration(game, corner.companion, corner.props[CornerProp::FirstDecoration]);
 }
 
 void setUpBase(GameManager& game) {
@@ -128,21 +114,16 @@ void setUpExterior(GameManager& game) {
 }
 
 void dressCoreModule(GameManager& game) {
-  const State& state = game.state;
-  if (state.flag_Item05_Deco1) game.show(kCoreWings);
-  if (state.flag_Item05_Deco2) game.show(kCoreLegs);
-  if (state.flag_Item05_Deco3) game.show(kCoreEyes);
-  if (!state.flag_Item05_Cha5) return;
-  game.animate({Map2_8_CoreM_LEye_Wait01, Map2_8_CoreM_REye_Wait01}, "Map2_8_Item05_Eye01");
-  game.animate(Map2_8_CoreM_LWing_Wait01, "Map2_8_Item05_WingL01");
-  game.animate(Map2_8_CoreM_RWing_Wait01, "Map2_8_Item05_WingR01");
-  game.animate({Map2_8_CoreM_LLegs_Wait01, Map2_8_CoreM_RLegs_Wait01}, "Map2_8_Item05_Leg01");
+  const CompanionFlags& coco = kCompanionFlags[kCoco - 1];
+  for (int worn = 0; worn < std::ssize(coco.decorations); ++worn) {
+    if (game.state.*coco.decorations[worn]) game.show(kWornCoreDecorations[worn]);
+  }
+  if (game.state.*coco.complete) bringCoreModuleToLife(game);
 }
 
 void showJoinedCoreModule(GameManager& game) {
   holdCoreModule(game);
-  game.setShown(kDormantCoreModule, !game.state.Flag1_CoreM_ON);
-  game.setShown(kPoweredCoreModule, game.state.Flag1_CoreM_ON);
+  showCoreModulePower(game);
   if (game.state.Flag1_CoreM_ON) {
     dressCoreModule(game);
   } else {
@@ -151,13 +132,20 @@ void showJoinedCoreModule(GameManager& game) {
 }
 
 void setUpCoreArea(GameManager& game) {
-  if (game.state.flag_Item05) showNextDecoration(game, kCoreCompanion, map2_8[kCoreDecorations.first]);
+  if (game.state.flag_Item05) showNextDecoration(game, kCoco, map2_8[kLooseCoreDecorations.first]);
   if (game.state.Flag1_CoreM_Attach) showJoinedCoreModule(game);
   showRobotArms(game);
 }
 
+void clearCoreArea(GameManager& game) {
+  game.hide(kLooseCoreDecorations);
+  hideRobotArms(game);
+  for (const ElementRange worn : kWornCoreDecorations) game.hide(worn);
+}
+
 void clearCorner(GameManager& game, const Corner& corner) {
-  game.hide(corner.props[kPlace], corner.props.range(kCartridge, kFirstDecoration + 2));
+  game.hide(corner.props[CornerProp::Place],
+            corner.props.range(CornerProp::Cartridge, CornerProp::FirstDecoration + 2));
 }
 
 struct Area {
@@ -181,8 +169,7 @@ constexpr Area kAreas[kAreaCount] = {
      [](GameManager& game) { hideLooseWingPieces(game, WingSide::Right); }},
     {[](GameManager& game) { setUpCorner(game, kRocket); },
      [](GameManager& game) { clearCorner(game, kRocket); }},
-    {setUpCoreArea,
-     [](GameManager& game) { game.hide(kCoreDecorations, kLeftRobotArm, kRightRobotArm, kCoreEyes, kCoreWings, kCoreLegs); }},
+    {setUpCoreArea, clearCoreArea},
     {setUpBase,
      [](GameManager& game) { clearCorner(game, kBase); game.hide(kBaseAtLevel3); }},
 };

@@ -15,6 +15,17 @@ inline constexpr Element kEnteringHatch = map2_Chara[4];
 inline constexpr Element kFloatingIdle = map2_Chara[5];
 inline constexpr Element kFaceInAirlock = map2_SAM[19];
 
+/// Takes the arrows away and lets no tap through, until `releaseInput`.
+inline void holdInput(GameManager& game) {
+  game.show(kRoomBlocker);
+  game.hide(kOutsideArrows);
+}
+
+inline void releaseInput(GameManager& game) {
+  game.hide(kRoomBlocker);
+  game.show(kOutsideArrows);
+}
+
 /// Shows the figure, or else its marker.
 inline void showFigure(GameManager& game, bool shown) {
   game.setShown(kFigure, shown);

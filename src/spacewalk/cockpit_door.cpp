@@ -1,35 +1,30 @@
 #include "spacewalk/cockpit_door.h"
 
+#include "core/core_module.h"
 #include "core/lock_panel.h"
 #include "core/music.h"
 #include "panels/items.h"
 #include "spacewalk/approach.h"
+#include "spacewalk/escape_stage.h"
 
 namespace perigee {
 namespace {
 
-constexpr int kCoreCompanion = 5;
 constexpr int kDoorLock = 14;
 constexpr int kCockpitLock = 15;
 
 constexpr Element kCoreButton = map2_8[12];
 constexpr Element kFigureApproaching = map2_Chara[16];
 constexpr Element kFigureInDoor = map2_8[20];
-constexpr Element kDoorOpen = map2_SAM[17];
-constexpr Element kDoorShut = map2_SAM[18];
 
-constexpr Element kCockpit = CI_map2_8[0];
-constexpr Element kBackButton = CI_map2_8[1];
 constexpr Element kHiddenOnEntry = CI_map2_8[2];
-constexpr Element kBackdrop = CI_Map2_Cockpit_Move01;
 constexpr Element kLockButton = CI_map2_8[6];
 constexpr Element kUnlockedFlash = CI_map2_8[7];
-constexpr Element kScanButton = CI_map2_8[8];
 
 void CI_Map2_CoreM_Item05_Flag01(GameManager& game) { game.state.flag_Item05 = true; }
 
 void CI_Map2_CoreM_Item05Get01(GameManager& game) {
-  revealItem(game, kCoreCompanion);
+  revealItem(game, kCoco);
   game.show(kCoreButton);
 }
 
@@ -40,28 +35,25 @@ void befriend(GameManager& game) {
   game.after(300ms, CI_Map2_CoreM_Item05Get01);
 }
 
-void Map2_8_CoreMDoorOpen01(GameManager& game) {
-  game.show(kDoorOpen);
-  game.hide(kDoorShut);
-}
+void Map2_8_CoreMDoorOpen01(GameManager& game) { showCoreModuleDoor(game, true); }
 
 void Map2_8_CoreMDoorClose01(GameManager& game) {
-  game.hide(kDoorOpen, kFigureInDoor);
-  game.show(kDoorShut);
+  game.hide(kFigureInDoor);
+  showCoreModuleDoor(game, false);
 }
 
 void Map2_8_Move_inCoreM03(GameManager& game) {
   game.hide(kUnlockedFlash);
-  finishApproach(game, kBackButton);
+  finishApproach(game, Cockpit::BackButton);
 }
 
 void Map2_8_Move_inCoreM02(GameManager& game) {
   game.hide(kFigure, kFigureApproaching, kHiddenOnEntry);
-  game.show(kCockpit, kBackdrop);
+  game.show(Cockpit::Root, Cockpit::Cabin);
   BGMCtrl(game);
-  game.animate(kBackdrop, "CI_Map2_BG_In01");
+  game.animate(Cockpit::Cabin, "CI_Map2_BG_In01");
   game.setShown(kLockButton, !game.state.flag_Ans15);
-  if (game.state.flag_Ans15) game.show(kUnlockedFlash, kScanButton);
+  if (game.state.flag_Ans15) game.show(kUnlockedFlash, Cockpit::ScanButton);
   game.after(1s, Map2_8_Move_inCoreM03);
 }
 
@@ -87,14 +79,14 @@ void PushButton_CI_Map2_Cockpit_Ans15(GameManager& game) { openLock(game, kCockp
 void Cockpit_Back_map2_8_02(GameManager& game) { finishLeaving(game); }
 
 void Cockpit_Back_map2_8_01(GameManager& game) {
-  game.hide(kCockpit, kBackdrop);
+  game.hide(Cockpit::Root, Cockpit::Cabin);
   BGMCtrl(game);
   restoreCharacter(game);
   game.after(1s, Cockpit_Back_map2_8_02);
 }
 
 void PushButton_CI_Map2_Cockpit_Back01(GameManager& game) {
-  startLeaving(game, kBackButton, kBackdrop);
+  startLeaving(game, Cockpit::BackButton, Cockpit::Cabin);
   game.state.inMap2_Cockpit = false;
   game.after(1s, Cockpit_Back_map2_8_01);
 }

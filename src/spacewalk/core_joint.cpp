@@ -1,14 +1,12 @@
 #include "spacewalk/core_joint.h"
 
-#include "core/outside_animations.h"
-#include "spacewalk/fitting.h"
+#include "core/core_module.h"
+#include "spacewalk/character.h"
 
 // The clamp at the end of the joint arm takes hold of the core module.
 namespace perigee {
 namespace {
 
-constexpr Element kLooseCoreModule = map2_8[5];
-constexpr Element kJoinedCoreModule = map2_SAM[14];
 constexpr Element kDockingSound = SE_BG[33];
 
 void animateClamp(GameManager& game, const std::string& action) {
@@ -19,7 +17,7 @@ void animateClamp(GameManager& game, const std::string& action) {
 
 void map2_8_CoreMAttach_2(GameManager& game) {
   game.play(UiSound::StepDone);
-  finishFitting(game);
+  releaseInput(game);
   holdCoreModule(game);
   game.animate(Map2_SAM_CoreM_ON, "Map2_8_CoreM_Stop");
 }
@@ -30,10 +28,10 @@ void map2_8_CoreMAttach_1(GameManager& game) {
 }
 
 void PushButton_map2_8_CoreM_Attach(GameManager& game) {
-  startFitting(game);
+  holdInput(game);
   game.hide(kLooseCoreModule);
   animateClamp(game, "Attach");
-  game.show(kJoinedCoreModule);
+  game.show(kDormantCoreModule);
   game.animate(Map2_SAM_CoreM_ON, "Map2_8_CoreM_Joint01");
   game.state.Flag1_CoreM_Attach = true;
   game.play(UiSound::Mechanism);

@@ -2,7 +2,6 @@
 
 #include "core/lock_panel.h"
 #include "spacewalk/character.h"
-#include "spacewalk/fitting.h"
 
 // The antenna and the joint arm are locked in two bays of the hull. A bug keeps each dark until the lantern comes.
 namespace perigee {
@@ -55,7 +54,7 @@ void DaekBugTalkSE(GameManager& game) { game.play(kBugVoice); }
 
 void approach(GameManager& game, const DarkHatch& hatch) {
   game.play(UiSound::Tap);
-  startFitting(game);
+  holdInput(game);
   game.hide(kFloatingIdle);
   game.show(kCharacterAtHatch);
   game.animate(Cha_map2_5_Move_F01, std::string("Map2_5_Cha_").append(hatch.use));
@@ -78,7 +77,7 @@ void lookInside(GameManager& game, const DarkHatch& hatch) {
 }
 
 void finishApproach(GameManager& game, const DarkHatch& /*hatch*/) {
-  finishFitting(game);
+  releaseInput(game);
   game.show(kFloatingIdle);
   game.hide(kCharacterAtHatch);
 }

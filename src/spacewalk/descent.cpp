@@ -194,6 +194,8 @@ void EscDemo8_Entrt_ChaON(GameManager& game) {
   game.after(2s, EscapeDemo_9);
 }
 
+}  // namespace
+
 void EscapeDemo_8(GameManager& game) {
   showGauges(game, "Map2_Cockpit_Light_Dark01", Heat::Entry);
   if (flyingAlone(game)) {
@@ -204,8 +206,6 @@ void EscapeDemo_8(GameManager& game) {
   }
   game.hide(EscDemo_SceneMove);
 }
-
-}  // namespace
 
 void registerDescent(GameManager& game) {
   game.on({HANDLER(EscapeDemo_8), HANDLER(EscDemo8_Entrt_NoCha), HANDLER(EscDemo8_Entrt_ChaON), HANDLER(EscapeDemo_9),

@@ -4,7 +4,9 @@
 
 namespace perigee {
 
-/// Registers the second half of the escape, from `EscapeDemo_8` on: the fall to Earth.
+/// Starts the second half of the escape: the fall to Earth.
+void EscapeDemo_8(GameManager& game);
+
 void registerDescent(GameManager& game);
 
 }  // namespace perigee

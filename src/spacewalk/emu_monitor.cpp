@@ -4,6 +4,7 @@
 #include "core/flag_families.h"
 #include "core/outside_display.h"
 #include "core/outside_grid.h"
+#include "panels/bar_gauge.h"
 #include "spacewalk/character.h"
 #include "spacewalk/coming_back.h"
 #include "spacewalk/going_out.h"
@@ -48,11 +49,6 @@ constexpr CareMarks kCareMarks[] = {
     {&State::Flag_Body_Refresh, CI_Cha_EMUnit[41], CI_Cha_EMUnit[42]},
     {&State::Flag_Body_Relax, CI_Cha_EMUnit[44], CI_Cha_EMUnit[45]},
 };
-
-void fillBars(GameManager& game, ElementRange bars, int count) {
-  if (count < 0 || count > bars.last - bars.first + 1) return;
-  for (int bar = bars.first; bar <= bars.last; ++bar) game.setShown(CI_Cha_EMUnit[bar], bar - bars.first < count);
-}
 
 void showLevel(GameManager& game) {
   const int level = game.state.EMU_Level;

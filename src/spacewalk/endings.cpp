@@ -1,5 +1,6 @@
 #include "spacewalk/endings.h"
 
+#include "core/game_manager.h"
 #include "core/links.h"
 #include "core/scene_names.h"
 #include "platform/engine.h"
@@ -46,7 +47,7 @@ constexpr Ending kEndings[] = {
 };
 
 // Every ending's objects.
-constexpr int kStartFade = 0;
+constexpr int kOpeningFade = 0;
 constexpr int kLeavingFade = 1;
 constexpr int kLeavingBlocker = 2;
 constexpr int kOpeningMusic = 3;
@@ -88,8 +89,7 @@ constexpr Element kSeedFallSound = SE_End3[6];
 constexpr Element kSeedLandSound = SE_End3[7];
 
 std::string bugStep(std::size_t turn) {
-  const std::size_t number = turn % kBugTurns + 1;
-  return (number < 10 ? "End03_DarkBug0" : "End03_DarkBug") + std::to_string(number) + "_ON";
+  return numbered("End03_DarkBug", static_cast<int>(turn % kBugTurns) + 1, "_ON");
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void EndingManager::start() {
 }
 
 void EndingManager::StartFade_Off() {
-  hide(ending_.objects[kStartFade], ending_.objects[kCloudBank]);
+  hide(ending_.objects[kOpeningFade], ending_.objects[kCloudBank]);
   show(ending_.objects[kLandButton]);
 }
 
@@ -157,6 +157,7 @@ void EndingManager::leave() {
 void End3Manager::registerHandlers() {
   EndingManager::registerHandlers();
   on("End03_DrakBug0_ON", [this] { End03_DrakBug0_ON(); });
+  on("DarkBug_ON", [this] { DarkBug_ON(); });
   on("End03_Seed_Drop", [this] { End03_Seed_Drop(); });
   on("End3_SeedLandingSE", [this] { play(kSeedLandSound); });
   on("End03_ItemSeed_Check01", [this] { End03_ItemSeed_Check01(); });

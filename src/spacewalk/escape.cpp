@@ -1,7 +1,7 @@
 #include "spacewalk/escape.h"
 
+#include "core/core_module.h"
 #include "core/flag_families.h"
-#include "core/outside_animations.h"
 #include "spacewalk/descent.h"
 #include "spacewalk/escape_stage.h"
 
@@ -98,7 +98,7 @@ void EscapeDemo_7(GameManager& game) {
   game.animate(EscDemo_SAM_ArmL_Move, "Map2_Esc_SAM_ArmL_Move");
   game.animate(EscDemo_SAM_ArmR_Move, "Map2_Esc_SAM_ArmR_Move");
   for (const WingCrash& wing : kWingCrashes) game.after(wing.delay, wing.step());
-  game.after(6s, "EscapeDemo_8");
+  game.after(6s, EscapeDemo_8);
 }
 
 void EscapeDemo_6(GameManager& game) {
@@ -130,7 +130,7 @@ void EscapeDemo_4(GameManager& game) {
   if (state.Flag_PaduleL07_Attach) game.show(kLeftTip);
   if (state.Flag_PaduleR07_Attach) game.show(kRightTip);
   for (int worn = 0; worn < std::ssize(kDecorations); ++worn) {
-    if (state.*kCompanionFlags[4].decorations[worn]) game.show(kDecorations[worn]);
+    if (state.*kCompanionFlags[kCoco - 1].decorations[worn]) game.show(kDecorations[worn]);
   }
   sendDebris(game);
   game.after(3s, EscapeDemo_5);
@@ -148,13 +148,13 @@ void EscapeDemo_2(GameManager& game) {
   game.after(2500ms, EscapeDemo_3);
 }
 
+}  // namespace
+
 void EscapeDemo_1(GameManager& game) {
   game.show(Cockpit::FlightMode);
   game.hide(Map2_SAM_Move);
   game.after(1500ms, EscapeDemo_2);
 }
-
-}  // namespace
 
 void registerEscape(GameManager& game) {
   game.on({HANDLER(EscapeDemo_1), HANDLER(EscapeDemo_2), HANDLER(EscapeDemo_3), HANDLER(EscapeDemo_4),
@@ -166,7 +166,6 @@ void registerEscape(GameManager& game) {
   for (int count = 1; count <= kFirstCount; ++count)
     game.on(countStep(count), [&game, count] { countDown(game, count); });
   for (const WingCrash& wing : kWingCrashes) game.on(wing.step(), [&game, &wing] { crash(game, wing); });
-  registerDescent(game);
 }
 
 }  // namespace perigee

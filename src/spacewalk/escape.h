@@ -4,7 +4,10 @@
 
 namespace perigee {
 
-/// Registers the film that runs from `EscapeDemo_1` to the load of the ending, and its first half: the launch.
+/// Starts the film, which runs until it loads the ending.
+void EscapeDemo_1(GameManager& game);
+
+/// Registers the first half of the escape: the launch.
 void registerEscape(GameManager& game);
 
 }  // namespace perigee

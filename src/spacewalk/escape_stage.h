@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/game_manager.h"
+#include "core/music.h"
 
-// What the vital scan, the result and the two halves of the escape share.
+// What the way into the cockpit, the vital scan, the result and the two halves of the escape share.
 namespace perigee {
 
 struct Cockpit {
@@ -20,7 +20,6 @@ struct Cockpit {
   static constexpr ElementRange Passengers = CI_map2_8.range(49, 52);
 };
 
-inline constexpr Element kSpaceMusic = BGM_obj[7];
 inline constexpr Element kCockpitMusic = BGM_obj[14];
 
 /// The cockpit as it is before a scan.

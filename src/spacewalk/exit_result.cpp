@@ -1,5 +1,7 @@
 #include "spacewalk/exit_result.h"
 
+#include "core/core_module.h"
+#include "spacewalk/escape.h"
 #include "spacewalk/escape_stage.h"
 
 namespace perigee {
@@ -10,7 +12,6 @@ constexpr Element kResult = CI_result[0];
 constexpr Element kEndButton = CI_result[1];
 constexpr ElementRange kMedals = CI_result.range(14, 16);
 constexpr Element kPilot = CI_map2_8[47];
-constexpr ElementRange kPickupsLeftBehind = map2_8.range(1, 3);
 
 /// A complete companion, or the seed.
 struct Passenger {
@@ -101,7 +102,8 @@ void PushButton_ExitCheck_Yes(GameManager& game) {
   game.show(Cockpit::Crew, kPilot);
   game.after(600ms, Result01_1);
   // The stage is cleared for the film.
-  game.hide(BGPanelCtrl.range(0, 13), BGPanelCtrl.range(15, 21), BGPanelCtrl[23], kPickupsLeftBehind, kOutsideArrows);
+  game.hide(BGPanelCtrl.range(0, 13), BGPanelCtrl.range(15, 21), BGPanelCtrl[23], kLooseCoreDecorations,
+            kOutsideArrows);
   // A No to the first of two questions has brought these back.
   game.hide(Cockpit::ScanButton, Cockpit::BackButton);
   game.show(kRoomBlocker);
@@ -111,7 +113,7 @@ void PushButton_ResultEnd(GameManager& game) {
   game.play(UiSound::Close);
   game.hide(kResult, kOutsideArrows);
   MakeSavePoint(game);
-  game.after(300ms, "EscapeDemo_1");
+  game.after(300ms, EscapeDemo_1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "spacewalk/coming_back.h"
 #include "spacewalk/core_joint.h"
 #include "spacewalk/dark_hatches.h"
+#include "spacewalk/descent.h"
 #include "spacewalk/emu_monitor.h"
 #include "spacewalk/escape.h"
 #include "spacewalk/exit_result.h"
@@ -40,6 +41,7 @@ void registerSpacewalkFeatures(GameManager& game) {
   registerVitalScan(game);
   registerExitResult(game);
   registerEscape(game);
+  registerDescent(game);
 }
 
 }  // namespace perigee

@@ -2,16 +2,6 @@
 
 namespace perigee {
 
-void startFitting(GameManager& game) {
-  game.show(kRoomBlocker);
-  game.hide(kOutsideArrows);
-}
-
-void finishFitting(GameManager& game) {
-  game.hide(kRoomBlocker);
-  game.show(kOutsideArrows);
-}
-
 bool refusedWithout(GameManager& game, Flag support) {
   if (support == nullptr || game.state.*support) return false;
   game.play(UiSound::Refused);

@@ -6,10 +6,6 @@
 // What all work on the module's exterior has in common.
 namespace perigee {
 
-/// Takes the arrows away and lets no tap through, until `finishFitting`.
-void startFitting(GameManager& game);
-void finishFitting(GameManager& game);
-
 /// Sounds the refusal if `support`, the part that a piece is fixed to, is not on yet. Null stands for the hull.
 bool refusedWithout(GameManager& game, Flag support);
 

@@ -2,6 +2,7 @@
 
 #include "core/flag_families.h"
 #include "core/module_animations.h"
+#include "core/music.h"
 #include "core/outside_display.h"
 #include "core/outside_grid.h"
 #include "core/room_display.h"
@@ -18,7 +19,6 @@ constexpr Element kCheckPanel = CI_UnitCheck[0];
 constexpr Element kCheckPage = CI_UnitCheck[5];
 constexpr ElementRange kLevelRows = CI_UnitCheck.range(6, 10);
 constexpr ElementRange kModuleMusic = BGM_obj.range(1, 6);
-constexpr Element kSpaceMusic = BGM_obj[7];
 constexpr Element kSuitUpSound = SE_BG[3];
 
 constexpr int kMovesByLevel[] = {0, 3, 5, 7, 10};

@@ -50,7 +50,6 @@ constexpr Pickup kPickups[] = {
 
 /// By companion: the first of its three decorations, which drift in one area.
 constexpr Element kFirstDecorations[] = {map2_1[6], map2_3[6], map2_7[6], map2_9[6], map2_8[1]};
-constexpr int kFirstDecorationEntry = 13;
 
 void registerPickup(GameManager& game, const Pickup& pickup) {
   game.on(pickup.button, [&game, object = pickup.object, twin = pickup.twin, owned = pickup.owned,

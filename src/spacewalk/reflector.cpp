@@ -1,13 +1,13 @@
 #include "spacewalk/reflector.h"
 
 #include "core/outside_animations.h"
-#include "spacewalk/fitting.h"
+#include "spacewalk/character.h"
 
 // The antenna's dish, without which the debris radar sees nothing.
 namespace perigee {
 namespace {
 
-void Map2_2_ReflectorAttach03(GameManager& game) { finishFitting(game); }
+void Map2_2_ReflectorAttach03(GameManager& game) { releaseInput(game); }
 
 void Map2_2_ReflectorAttach02(GameManager& game) {
   game.play(UiSound::StepDone);
@@ -23,7 +23,7 @@ void Map2_2_ReflectorAttach01(GameManager& game) {
 }
 
 void PushButton_Map2_2_Reflector_Attach(GameManager& game) {
-  startFitting(game);
+  holdInput(game);
   game.hide(kLooseReflector);
   game.play(UiSound::PickUp);
   game.animate(Map2_SAM_Move, "Map2_SAM_Move_forReflector");

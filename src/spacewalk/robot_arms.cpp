@@ -1,6 +1,7 @@
 #include "spacewalk/robot_arms.h"
 
 #include "core/outside_animations.h"
+#include "spacewalk/character.h"
 #include "spacewalk/fitting.h"
 
 // The two arms that mend the core module. Each is built from the shoulder on: upper arm, forearm, hand.
@@ -59,7 +60,7 @@ void showPiece(GameManager& game, const RobotArm& arm, int piece) {
 void mount(GameManager& game, const RobotArm& arm, int piece) {
   if (refusedWithout(game, piece == kUpperArm ? nullptr : arm.attached[piece - 2])) return;
   game.play(UiSound::PickUp);
-  startFitting(game);
+  holdInput(game);
   game.hide(arm.loose(piece));
   showPiece(game, arm, piece);
   if (piece == kHand) {
@@ -79,7 +80,7 @@ void secure(GameManager& game, const RobotArm& arm, int piece) {
   game.play(piece == kHand ? UiSound::SetComplete : UiSound::StepDone);
   if (piece == kHand) game.state.*arm.complete = true;
   game.state.*arm.attached[piece - 1] = true;
-  finishFitting(game);
+  releaseInput(game);
 }
 
 void work(GameManager& game, const RobotArm& arm) {
@@ -125,6 +126,10 @@ void showRobotArms(GameManager& game) {
       game.after(arm.workDelay, arm.workStep());
     }
   }
+}
+
+void hideRobotArms(GameManager& game) {
+  for (const RobotArm& arm : kArms) game.hide(map2_SAM[arm.whole]);
 }
 
 void registerRobotArms(GameManager& game) {

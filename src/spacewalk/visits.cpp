@@ -3,15 +3,12 @@
 #include "core/flag_families.h"
 #include "core/music.h"
 #include "spacewalk/approach.h"
+#include "spacewalk/area_props.h"
 
 namespace perigee {
 namespace {
 
-// The four areas number their elements alike, and so do the four close-ups.
-constexpr int kPlaceMotion = 1;
-constexpr int kPlaceLighting = 2;
-constexpr int kDebris = 9;
-
+// The four close-ups number their elements alike.
 constexpr int kRoot = 0;
 constexpr int kPageCloseButton = 1;
 constexpr int kBackButton = 2;
@@ -144,7 +141,7 @@ constexpr Place kPlaces[] = {
 // clang-format on
 
 void light(GameManager& game, const Place& place, std::string_view clip) {
-  game.animate(place.area[kPlaceLighting], clip);
+  game.animate(place.area[CornerProp::Lighting], clip);
   if (place.cargo) game.animate(*place.cargo, clip);
 }
 
@@ -152,9 +149,9 @@ void approach(GameManager& game, const Place& place) {
   if (place.evade && game.state.PU_Level == place.level - 1) place.evade(game);
   if (game.state.PU_Level < place.level) return;
   startApproach(game, place.figure);
-  game.animate(place.area[kPlaceMotion], place.approachClip);
+  game.animate(place.area[CornerProp::Motion], place.approachClip);
   light(game, place, "Map2_BG_GoNear01");
-  game.animate(place.area[kDebris], "Map2_5_PowOffDeb_End");
+  game.animate(place.area[CornerProp::Debris], "Map2_5_PowOffDeb_End");
   game.after(3s, numbered(place.entrySteps, 1));
 }
 
@@ -181,8 +178,8 @@ void leave(GameManager& game, const Place& place) {
 void returnToArea(GameManager& game, const Place& place) {
   game.hide(place.closeUp[kRoot], place.closeUp[kBackdrop]);
   if (place.clearedOnceOut) game.hide(*place.clearedOnceOut);
-  game.animate(place.area[kDebris], "Map2_5_PowOffDeb_Start");
-  game.animate(place.area[kPlaceMotion], "Map2_1_UFO_Wait");
+  game.animate(place.area[CornerProp::Debris], "Map2_5_PowOffDeb_Start");
+  game.animate(place.area[CornerProp::Motion], "Map2_1_UFO_Wait");
   light(game, place, "Map2_BG_Light01");
   game.state.*place.visiting = false;
   restoreCharacter(game);
@@ -190,7 +187,7 @@ void returnToArea(GameManager& game, const Place& place) {
 }
 
 void floatOn(GameManager& game, const Place& place) {
-  if (place.debrisReturnsTwice) game.animate(place.area[kDebris], "Map2_5_PowOffDeb_Start");
+  if (place.debrisReturnsTwice) game.animate(place.area[CornerProp::Debris], "Map2_5_PowOffDeb_Start");
   finishLeaving(game);
   BGMCtrl(game);
 }

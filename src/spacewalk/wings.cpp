@@ -1,6 +1,7 @@
 #include "spacewalk/wings.h"
 
 #include "core/outside_animations.h"
+#include "spacewalk/character.h"
 #include "spacewalk/fitting.h"
 
 // The solar wings grow by a truss and two paddles for each power level, and end in a single paddle.
@@ -108,7 +109,7 @@ void take(GameManager& game, const Piece& piece) {
   game.play(UiSound::PickUp);
   if (piece.isTruss() && piece.tier() > 0) game.play(MachineSound::PartFitted);
   game.hide(piece.loose());
-  startFitting(game);
+  holdInput(game);
   // The tip is fitted from where the last truss was.
   const int truss = std::min(piece.tier() + 1, kTrussCount);
   game.animate({Map2_SAM_Move, piece.group()}, numbered(piece.sided("Map2_SAM_Move_forTrus"), truss));
@@ -159,7 +160,7 @@ void registerWings(GameManager& game) {
     game.on(piece.button(), [&game, piece] { take(game, piece); });
     game.on(piece.step(1), [&game, piece] { mount(game, piece); });
     game.on(piece.step(2), [&game, piece] { secure(game, piece); });
-    game.on(piece.step(3), [&game] { finishFitting(game); });
+    game.on(piece.step(3), [&game] { releaseInput(game); });
   });
   for (int tier = 0; tier < std::ssize(kPowerTiers); ++tier) {
     game.on(tierCheck(tier), [&game, tier] { checkAssembly(game, kPowerTiers[tier]); });
