@@ -9,10 +9,12 @@ constexpr int kPaces[] = {1, 4, 15, 40, 100, 300};
 constexpr int kTapsAtOnePace = 12;
 constexpr int kTapsBetweenInterruptions = 150;
 
-/// These throw away the point of the game that the monkey was brought to, so it mostly lets them be.
-bool leavesTheGame(const ReachableButton& button) {
+/// Once in how many times it goes through with a tap. Without this it would spend its life in the bars' panels, and
+/// soon throw away the point of the game that it was brought to.
+int reluctance(const ReachableButton& button) {
   const std::string& handler = button.object->handlers.front();
-  return handler == "PushButton_RestartCheck_Yes" || handler == "PushButton_GotoTitle";
+  if (handler == "PushButton_RestartCheck_Yes" || handler == "PushButton_GotoTitle") return 30;
+  return handler.starts_with("PushButton_UI_") || handler.ends_with("_Hint") || handler.ends_with("_Hints") ? 6 : 1;
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ void Monkey::play(int taps) {
     if (dice_.oneIn(kTapsBetweenInterruptions)) interrupt();
     const std::vector<ReachableButton> buttons = awaitButtons();
     const ReachableButton& button = buttons[dice_.below(buttons.size())];
-    if (!leavesTheGame(button) || dice_.oneIn(50)) hand_.tap(button);
+    if (dice_.oneIn(reluctance(button))) hand_.tap(button);
   }
 }
 
