@@ -20,7 +20,12 @@ struct Lock {
   Element click = UiSound::Dial;
   /// Counts the solved locks of its power tier.
   Counter tier;
+  /// Its reward moves the hull and brings the arrows back, so the character must not fly off before that.
+  bool inHatch = false;
 };
+
+/// The way out of the close-up of either hatch.
+inline constexpr Element kHatchCloseButton = CI_map2_5[13];
 
 /// Spoilers. docs/puzzles.md tells how each code follows from its clue.
 // clang-format off
@@ -29,10 +34,10 @@ inline constexpr Lock kLocks[kLockCount] = {
     {.number = 2,  .symbolCount = 8, .code = {2, 5, 3, 4}, .click = UiSound::Mechanism, .tier = &State::PowLv0_Flo},
     {.number = 3,  .symbolCount = 8, .code = {6, 1, 4, 2}, .click = UiSound::Mechanism, .tier = &State::PowLv0_Flo},
     {.number = 4,  .dialCount = 3,   .code = {5, 1, 6},    .click = UiSound::Mechanism, .tier = &State::PowLv0_Flo},
-    {.number = 5,                    .code = {3, 7, 2, 6}, .click = UiSound::Mechanism, .tier = &State::PowLv1_Flo},
+    {.number = 5,                    .code = {3, 7, 2, 6}, .click = UiSound::Mechanism, .tier = &State::PowLv1_Flo, .inHatch = true},
     {.number = 6,  .symbolCount = 8, .code = {7, 2, 6, 3},                              .tier = &State::PowLv1_Flo},
     {.number = 7,                    .code = {5, 3, 8, 2},                              .tier = &State::PowLv1_Flo},
-    {.number = 8,                    .code = {6, 1, 5, 3},                              .tier = &State::PowLv1_Flo},
+    {.number = 8,                    .code = {6, 1, 5, 3},                              .tier = &State::PowLv1_Flo, .inHatch = true},
     {.number = 9,  .symbolCount = 8, .code = {2, 6, 4, 1},                              .tier = &State::PowLv2_Flo},
     {.number = 10, .symbolCount = 8, .code = {3, 5, 7, 4},                              .tier = &State::PowLv2_Flo},
     {.number = 11,                   .code = {6, 2, 9, 4},                              .tier = &State::PowLv2_Flo},

@@ -44,6 +44,7 @@ class Mechanism {
     int& symbol = buttonNO_[pressed_];
     symbol = (symbol + 1) % lock_.symbolCount;
     game_.scene().setPicture({name("button_0"), static_cast<int>(pressed_)}, {name("buttonPicture"), symbol});
+    if (lock_.inHatch) game_.setShown(kHatchCloseButton, buttonNO_ != lock_.code);
     if (buttonNO_ == lock_.code) game_.after(500ms, solveStep());
   }
 

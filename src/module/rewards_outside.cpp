@@ -1,6 +1,7 @@
 #include "core/close_buttons.h"
 #include "core/core_module.h"
 #include "core/outside_animations.h"
+#include "module/lock_table.h"
 #include "module/reward_chains.h"
 
 namespace perigee {
@@ -52,10 +53,9 @@ Hatch jointHatch() {
 }
 
 RewardChain openHatch(const Hatch& hatch) {
-  static constexpr Element kCloseButton = CI_map2_5[13];
   const auto hold = [](GameManager& game) {
     game.show(kPanelBlocker);
-    game.hide(kCloseButton);
+    game.hide(kHatchCloseButton);
   };
   const auto openDoors = [hatch](GameManager& game) {
     game.play(UiSound::StepDone);

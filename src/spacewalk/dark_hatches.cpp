@@ -1,6 +1,7 @@
 #include "spacewalk/dark_hatches.h"
 
 #include "core/lock_panel.h"
+#include "module/lock_table.h"
 #include "spacewalk/character.h"
 
 // The antenna and the joint arm are locked in two bays of the hull. A bug keeps each dark until the lantern comes.
@@ -8,7 +9,6 @@ namespace perigee {
 namespace {
 
 constexpr Element kCloseup = CI_map2_5[0];
-constexpr Element kCloseButton = CI_map2_5[13];
 constexpr Element kCharacterAtHatch = map2_Chara[10];
 
 constexpr Element kBugVoice = SE_BG[26];
@@ -64,7 +64,7 @@ void approach(GameManager& game, const DarkHatch& hatch) {
 
 void lookInside(GameManager& game, const DarkHatch& hatch) {
   game.play(UiSound::Move);
-  game.show(kCloseup, hatch[Prop::View], kCloseButton);
+  game.show(kCloseup, hatch[Prop::View], kHatchCloseButton);
   if (game.state.*hatch.lit) {
     game.hide(hatch[Prop::Cobwebs]);
     game.show(hatch[Prop::Lock], hatch[Prop::LockButton]);

@@ -1,6 +1,7 @@
 #include "core/flag_families.h"
 #include "core/lock_panel.h"
 #include "core/room_display.h"
+#include "support/dials.h"
 #include "support/game_test.h"
 #include "support/progress.h"
 
@@ -230,6 +231,26 @@ TEST_F(DarkHatches, TheLanternLightsEachInTurnAndUncoversItsLock) {
     tap(opener);
     EXPECT_TRUE(visible(lockPanel(lock)[1]) && state().*kLockHintFlags[lock - 1]);
     tapAndWait({"PushButton_Close_AnsCI", "PushButton_Close_CI_Map2_5"});
+  }
+}
+
+// Whoever flew home before the reward would get the outside arrows indoors.
+TEST_F(DarkHatches, OnceItsLockShowsTheCodeAHatchIsLeftOnlyByTheReward) {
+  state().flag_Use02 = state().flag_Use02_2 = true;
+  for (const auto& [use, lock] : {std::pair{"Use02_1", 5}, {"Use02_2", 8}}) {
+    const std::string opener = numbered("PushButton_CI_map2_5_Ans", lock);
+    tapAndWait({"PushButton_Map2_5_" + std::string(use), opener}, 3s);
+    turnDials(*this, lock, kLocks[lock - 1].code);
+    turnDials(*this, lock, {1});
+    tap("PushButton_Close_AnsCI");
+    EXPECT_TRUE(canTap("PushButton_Close_CI_Map2_5")) << "turned past the code";
+
+    tapAndWait({opener});
+    turnDials(*this, lock, {kLocks[lock - 1].symbolCount - 1});
+    tap("PushButton_Close_AnsCI");
+    EXPECT_FALSE(canTap("PushButton_Close_CI_Map2_5"));
+    wait(7s);
+    EXPECT_TRUE(canTap("PushButton_Map2Move_Left"));
   }
 }
 
