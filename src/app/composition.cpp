@@ -51,7 +51,7 @@ void composeGame(Engine& engine, AdvertClient& adverts) {
   engine.add<AdMobReward>("AdMobManager", adverts);
   engine.add<AdMobBanner1>("AdMobManager", adverts);
   engine.add<AdMobBanner2>("AdMobManager", adverts);
-  GameManager& game = engine.add<GameManager>("GameManager", registerFeatures);
+  auto& game = engine.add<GameManager>("GameManager", registerFeatures);
   engine.add<AutoSave>("AutoSave", savedFields(game.state));
 }
 

@@ -48,8 +48,6 @@ inline constexpr auto kHatchFlags = flagRun<4>(&State::inMap1_H1);
 inline constexpr auto kAreaFlags = flagRun<9>(&State::inMap2_1);
 /// UFO, lab, rocket, base, cockpit.
 inline constexpr auto kVisitFlags = flagRun<5>(&State::inMap2_UFO);
-/// Good, great, perfect.
-inline constexpr auto kExitFlags = flagRun<3>(&State::Good_Exit);
 
 inline constexpr int kTopLevel = 4;
 /// One-hot, by power level from 0.

@@ -64,7 +64,11 @@ void resumeGame(GameManager& game) {
   setImpliedFlags(state);
   game.hide(kPanelBlocker, kRoomBlocker);
   power_wall::restoreSystem(game);
-  (state.Flag1_Pow_LightON ? Map1_Pow_LightON : Map1_Pow_LightOFF)(game);
+  if (state.Flag1_Pow_LightON) {
+    Map1_Pow_LightON(game);
+  } else {
+    Map1_Pow_LightOFF(game);
+  }
   showModuleProgress(game);
   if (!roomToResumeIn(state.MapNo)) resumeIn(game, MAP_1_1);
   if (const auto room = roomToResumeIn(state.MapNo)) resumeIn(game, *room);

@@ -8,9 +8,8 @@
 namespace perigee {
 namespace {
 
-/// Each socket has ten elements of the wall, in the same order from its cover on.
+/// Each socket has ten elements of the wall, in the same order, counted from its cover.
 enum class Piece {
-  Cover = 0,
   BayLight = 1,
   WaitingLamp = 3,
   Latch = 4,
@@ -148,7 +147,11 @@ void registerInsertion(GameManager& game, const Socket& socket) {
 void registerCareSockets(GameManager& game) {
   for (const Socket& socket : kSockets) {
     game.on(socket.coverButton, [&game, &socket] { pressCover(game, socket); });
-    (socket.quick ? registerQuickCoverStep : registerCoverSteps)(game, socket);
+    if (socket.quick) {
+      registerQuickCoverStep(game, socket);
+    } else {
+      registerCoverSteps(game, socket);
+    }
     registerInsertion(game, socket);
   }
 }

@@ -2,7 +2,7 @@
 #include "core/floating_parts.h"
 #include "module/care_unit.h"
 #include "module/hold.h"
-#include "panels/collection.h"
+#include "panels/pickup.h"
 
 // The two stock boxes under the capsule, and the cartridges to be found on its wall.
 namespace perigee {
@@ -37,14 +37,6 @@ constexpr StockBox kRightBox{
     .opener = care_wall::kRightBox, .openLook = map1_3[73], .content = kAromaCartridge, .oiled = true};
 // clang-format on
 
-struct Pickup {
-  std::string_view button;
-  std::string_view step;
-  Element object;
-  Flag owned;
-  int entry;
-};
-
 // clang-format off
 constexpr Pickup kPickups[] = {
     {.button = "PushButton_Map1_3_Float_SoapCTG", .step = "Get_BodyUnit_CoapCTG01",
@@ -53,16 +45,6 @@ constexpr Pickup kPickups[] = {
      .object = kAromaCartridge, .owned = &State::Flag_CareCTG_Aroma_Get, .entry = 3},
 };
 // clang-format on
-
-void registerPickup(GameManager& game, const Pickup& pickup) {
-  game.on(pickup.button, [&game, &pickup] {
-    game.play(UiSound::Catch);
-    game.hide(pickup.object);
-    game.state.*pickup.owned = true;
-    game.after(200ms, pickup.step);
-  });
-  game.on(pickup.step, [&game, &pickup] { revealCollectionEntry(game, pickup.entry); });
-}
 
 void moveDoor(GameManager& game, const StockBox& box, std::string_view motion, std::string_view arrival) {
   game.hide(box.opener.lamp);

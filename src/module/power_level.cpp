@@ -83,8 +83,9 @@ void PushButton_CI_PUMM_PowLvUp(GameManager& game) {
 void registerPowerLevel(GameManager& game) {
   game.on({HANDLER(PushButton_CI_PUMM_PowLvUp), HANDLER(PU_PowLvUp_Wait00), HANDLER(PU_PowLvUp_Wait07),
            HANDLER(PU_PowLvUp01), HANDLER(PU_PowLvUp02)});
-  for (int cell = 1; cell <= kBatteryCells; ++cell)
+  for (int cell = 1; cell <= kBatteryCells; ++cell) {
     game.on(chargeStep(cell), [&game, cell] { chargeCell(game, cell); });
+  }
 }
 
 }  // namespace perigee

@@ -69,8 +69,9 @@ Clip readClip(const SceneTag& tag) {
   tag.allowOnly({"name", "id", "loop", "loopFrom", "length", "ease", "x", "y", "rotation", "scale", "scaleX", "scaleY",
                  "opacity", "tint"});
   Clip clip;
-  for (const std::string_view name : split(tag.text(tag.name == "tween" ? "id" : "name")))
+  for (const std::string_view name : split(tag.text(tag.name == "tween" ? "id" : "name"))) {
     clip.names.emplace_back(name);
+  }
   const Easing usual = readEasing(tag, tag.text("ease"), Easing::InOut);
   readTracks(tag, usual, clip);
   for (const SceneTag& child : tag.children) {

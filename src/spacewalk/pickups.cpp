@@ -1,23 +1,10 @@
 #include "spacewalk/pickups.h"
 
 #include "core/flag_families.h"
-#include "panels/collection.h"
-#include "panels/items.h"
+#include "panels/pickup.h"
 
 namespace perigee {
 namespace {
-
-struct Pickup {
-  std::string_view button;
-  std::string_view step;
-  Element object;
-  /// A second object that goes with it.
-  std::optional<Element> twin;
-  Flag owned;
-  /// It is one or the other: an entry of the collection, or a companion.
-  int entry = 0;
-  int companion = 0;
-};
 
 // clang-format off
 constexpr Pickup kPickups[] = {
@@ -50,22 +37,6 @@ constexpr Pickup kPickups[] = {
 
 /// By companion: the first of its three decorations, which drift in one area.
 constexpr Element kFirstDecorations[] = {map2_1[6], map2_3[6], map2_7[6], map2_9[6], map2_8[1]};
-
-void registerPickup(GameManager& game, const Pickup& pickup) {
-  game.on(pickup.button, [&game, object = pickup.object, twin = pickup.twin, owned = pickup.owned,
-                          isCompanion = pickup.companion != 0, step = std::string(pickup.step)] {
-    game.play(isCompanion ? UiSound::PickUp : UiSound::Catch);
-    game.hide(object);
-    if (twin) game.hide(*twin);
-    game.state.*owned = true;
-    game.after(isCompanion ? 300ms : 200ms, step);
-  });
-  if (pickup.companion != 0) {
-    game.on(pickup.step, [&game, companion = pickup.companion] { revealItem(game, companion); });
-  } else {
-    game.on(pickup.step, [&game, entry = pickup.entry] { revealCollectionEntry(game, entry); });
-  }
-}
 
 void registerDecoration(GameManager& game, int index) {
   const int companion = index / 3;

@@ -33,7 +33,10 @@ template <typename Kind>
 using Object = std::unique_ptr<Kind, Releaser<g_object_unref>>;
 
 struct Box {
-  double left, top, right, bottom;
+  double left;
+  double top;
+  double right;
+  double bottom;
 
   double width() const { return right - left; }
   double height() const { return bottom - top; }
@@ -83,12 +86,17 @@ Box inkOf(const Surface& surface, const Box& view, double resolution) {
   const int width = cairo_image_surface_get_width(surface.get());
   const int height = cairo_image_surface_get_height(surface.get());
   const auto* pixel = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
-  int left = width, top = height, right = 0, bottom = 0;
+  int left = width;
+  int top = height;
+  int right = 0;
+  int bottom = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       if (*pixel++ == 0) continue;
-      left = std::min(left, x), right = std::max(right, x + 1);
-      top = std::min(top, y), bottom = y + 1;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = y + 1;
     }
   }
   if (right == 0) throw std::runtime_error("it is empty");
