@@ -2,11 +2,15 @@
 
 GAME_PACKAGES=(
   g++ cmake ninja-build pkgconf
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libpugixml-dev nlohmann-json3-dev fonts-noto-cjk
+  # SDL brings the X11, Wayland, ALSA and PulseAudio libraries with it.
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libogg-dev libpugixml-dev nlohmann-json3-dev
+  # Baking the pictures and the sound.
   librsvg2-dev abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base
+  # At play: the font, the graphics drivers, and xdg-open for the links.
+  fonts-noto-cjk libgl1-mesa-dri xdg-utils
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
-CI_PACKAGES=(clang-format clang-tidy git xvfb xauth xdotool openbox libgl1-mesa-dri)
+CI_PACKAGES=(clang-format clang-tidy xvfb xauth xdotool openbox)
 
 # Installs whichever of the named packages are missing.
 install_packages() {
