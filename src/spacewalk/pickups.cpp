@@ -1,6 +1,7 @@
 #include "spacewalk/pickups.h"
 
 #include "core/flag_families.h"
+#include "panels/collection.h"
 #include "panels/pickup.h"
 
 namespace perigee {
