@@ -50,8 +50,10 @@ TTF_Font* Typesetter::font(int face, int size) {
 
 Typesetter::Layout Typesetter::layOutAt(const TextBlock& text, int size) {
   TTF_Font* face = font(text.face, size);
-  const auto narrowEnough = [&](const std::string& line) { return widthOf(face, line) <= rounded(text.box.x); };
-  Layout layout{size, wrapText(text.words, narrowEnough)};
+  const int width = rounded(text.box.x);
+  const auto ruler = [face](const std::string& words) { return widthOf(face, words); };
+  const auto narrowEnough = [&](const std::string& line) { return ruler(line) <= width; };
+  Layout layout{size, wrapText(text.words, width, ruler)};
   const float height = static_cast<float>(size) * (1 + kLinePitch * (static_cast<float>(layout.lines.size()) - 1));
   layout.fits = height <= text.box.y && std::ranges::all_of(layout.lines, narrowEnough);
   return layout;
