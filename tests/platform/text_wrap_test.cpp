@@ -12,7 +12,7 @@ TEST(TextWrapTest, BreaksLinesByEachLanguagesRules) {
       {"전원이 나갔어요", 5, {"전원이", "나갔어요"}},
       {"电源已经恢复", 5, {"电源已", "经恢复"}},
       // Punctuation stays with its words.
-      {"あいうえ「お」", 5, {"あいう", "え「お」"}},
+      {"あいうえ「お」", 5, {"あいうえ", "「お」"}},
       {"あいう。", 3, {"あい", "う。"}},
       // No word is left alone, and no figure parted from its noun.
       {"one two three four", 14, {"one two", "three four"}},
