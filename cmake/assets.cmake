@@ -11,8 +11,8 @@ if(PERIGEE_BAKED_ASSETS)
 endif()
 
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
-add_executable(bake_sheet tools/bake/bake_sheet.cpp)
-target_link_libraries(bake_sheet PRIVATE PkgConfig::RSVG pugixml::pugixml)
+add_executable(bake_sheet tools/bake/bake_sheet.cpp tools/bake/pixels.cpp)
+target_link_libraries(bake_sheet PRIVATE PkgConfig::RSVG PkgConfig::ZSTD pugixml::pugixml)
 
 file(GLOB_RECURSE documents CONFIGURE_DEPENDS RELATIVE ${source} ${source}/scenes/*.xml ${source}/text/*.xml)
 foreach(document IN LISTS documents)

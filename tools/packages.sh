@@ -3,7 +3,7 @@
 GAME_PACKAGES=(
   g++ cmake ninja-build pkgconf
   # SDL brings the X11, Wayland, ALSA and PulseAudio libraries with it.
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libogg-dev libpugixml-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libzstd-dev libogg-dev libpugixml-dev nlohmann-json3-dev
   # Baking the pictures and the sound.
   librsvg2-dev abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base
   # At play: the font, the graphics drivers, and xdg-open for the links.

@@ -28,6 +28,8 @@ struct Sprite {
   Color color;
   float opacity = 1;
   bool additive = false;
+  /// It is known to hide all that lies behind it in its window, so it needs no blending.
+  bool solid = false;
 
   bool operator==(const Sprite&) const = default;
 };

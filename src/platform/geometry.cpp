@@ -14,6 +14,15 @@ Vec2 turned(Vec2 point, float degrees) {
   return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine};
 }
 
+Rect boxAround(const Rect& rect, const auto& move) {
+  const Vec2 a = move({rect.left, rect.top});
+  const Vec2 b = move({rect.right, rect.top});
+  const Vec2 c = move({rect.right, rect.bottom});
+  const Vec2 d = move({rect.left, rect.bottom});
+  return {std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
+          std::max({a.y, b.y, c.y, d.y})};
+}
+
 }  // namespace
 
 Vec2 Transform::apply(Vec2 point) const {
@@ -34,12 +43,11 @@ Transform Transform::nest(const Transform& child) const {
 }
 
 Rect Transform::bounds(const Rect& rect) const {
-  const Vec2 a = apply({rect.left, rect.top});
-  const Vec2 b = apply({rect.right, rect.top});
-  const Vec2 c = apply({rect.right, rect.bottom});
-  const Vec2 d = apply({rect.left, rect.bottom});
-  return {std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
-          std::max({a.y, b.y, c.y, d.y})};
+  return boxAround(rect, [this](Vec2 corner) { return apply(corner); });
+}
+
+Rect Transform::boundsBefore(const Rect& rect) const {
+  return boxAround(rect, [this](Vec2 corner) { return unapply(corner); });
 }
 
 }  // namespace perigee

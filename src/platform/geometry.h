@@ -45,6 +45,8 @@ struct Transform {
   Transform nest(const Transform& child) const;
   /// The upright box around a transformed rectangle.
   Rect bounds(const Rect& rect) const;
+  /// The upright box around what is transformed into a rectangle.
+  Rect boundsBefore(const Rect& rect) const;
 
   bool operator==(const Transform&) const = default;
 };

@@ -12,9 +12,11 @@ Picture readPicture(pugi::xml_node entry, const std::string& sheet, const std::f
                   .pack = pack,
                   .bounds = {number("left"), number("top"), number("right"), number("bottom")},
                   .resolution = number("resolution"),
-                  .slice = number("slice")};
+                  .slice = number("slice"),
+                  .ink = {entry.child("ink").attribute("columns").as_int(), entry.child_value("ink")}};
   for (const pugi::xml_node level : entry.children("level")) {
-    picture.levels.push_back({level.attribute("offset").as_uint(), level.attribute("length").as_uint()});
+    picture.levels.push_back({level.attribute("width").as_int(), level.attribute("height").as_int(),
+                              level.attribute("offset").as_uint(), level.attribute("length").as_uint()});
   }
   return picture;
 }

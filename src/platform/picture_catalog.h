@@ -3,15 +3,17 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/ink_map.h"
 #include "platform/name_map.h"
 
 namespace perigee {
 
 /// Where a baked picture is found and how large it is. Its pixels are the renderer's business.
 struct Picture {
-  /// One PNG in the sheet's pack.
+  /// Compressed ARGB pixels in the sheet's pack.
   struct Level {
+    int width = 0;
+    int height = 0;
     std::size_t offset = 0;
     std::size_t length = 0;
   };
@@ -26,6 +28,7 @@ struct Picture {
   float resolution = 1;
   /// The width of the border that keeps its size when the picture is stretched.
   float slice = 0;
+  InkMap ink;
 };
 
 class PictureCatalog {

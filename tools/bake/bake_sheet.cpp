@@ -13,6 +13,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "pixels.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -116,12 +118,29 @@ Surface resample(const Surface& source, const Box& view, const Box& part, double
   return target;
 }
 
-void appendPng(const Surface& surface, std::string& pack) {
-  const auto append = [](void* bytes, const unsigned char* data, unsigned length) {
-    static_cast<std::string*>(bytes)->append(data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  cairo_surface_write_to_png_stream(surface.get(), append, &pack);
+Pixels pixelsOf(const Surface& surface) {
+  cairo_surface_flush(surface.get());
+  const int width = cairo_image_surface_get_width(surface.get());
+  const int height = cairo_image_surface_get_height(surface.get());
+  const auto* first = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+  return {width, height, {first, first + std::ptrdiff_t{width} * height}};
+}
+
+void appendLevel(const Pixels& pixels, pugi::xml_node entry, std::string& pack) {
+  const std::string packed = packPixels(pixels);
+  pugi::xml_node level = entry.append_child("level");
+  level.append_attribute("width") = pixels.width;
+  level.append_attribute("height") = pixels.height;
+  level.append_attribute("offset") = pack.size();
+  level.append_attribute("length") = packed.size();
+  pack += packed;
+}
+
+void appendInkMap(const Pixels& pixels, pugi::xml_node entry) {
+  const InkCells cells = mapInk(pixels);
+  pugi::xml_node map = entry.append_child("ink");
+  map.append_attribute("columns") = cells.columns;
+  map.text() = cells.marks.c_str();
 }
 
 void bakePicture(const fs::path& sheet, pugi::xml_node picture, pugi::xml_node entry, std::string& pack) {
@@ -142,12 +161,9 @@ void bakePicture(const fs::path& sheet, pugi::xml_node picture, pugi::xml_node e
   entry.append_attribute("slice") = picture.attribute("data-slice").as_double();
   const Surface pixels = resample(whole, view, ink, resolution, resolution);
   for (int level = 0; level < kLevels; ++level) {
-    const std::size_t offset = pack.size();
-    appendPng(resample(pixels, ink, ink, resolution, std::ldexp(resolution, -level)), pack);
-    pugi::xml_node place = entry.append_child("level");
-    place.append_attribute("offset") = offset;
-    place.append_attribute("length") = pack.size() - offset;
+    appendLevel(pixelsOf(resample(pixels, ink, ink, resolution, std::ldexp(resolution, -level))), entry, pack);
   }
+  appendInkMap(pixelsOf(pixels), entry);
 }
 
 void bakeSheet(const fs::path& sheet, const std::string& out) {

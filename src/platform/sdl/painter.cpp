@@ -7,7 +7,10 @@ namespace {
 
 Uint8 toByte(float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.0F, 1.0F) * 255)); }
 
-SDL_BlendMode blendOf(const Sprite& sprite) { return sprite.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode blendOf(const Sprite& sprite) {
+  if (sprite.solid) return SDL_BLENDMODE_NONE;
+  return sprite.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 SDL_Texture* dress(const TextureCache::Texture& texture, const Sprite& sprite) {
   SDL_Texture* handle = texture.handle.get();

@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include "platform/sdl/painter.h"
+#include "platform/visible_parts.h"
 
 namespace perigee {
 namespace {
@@ -53,24 +54,35 @@ class Window::Display {
 
   void run(Engine& engine) {
     Clock::time_point played = Clock::now();
-    while (open_) {
+    for (open_ = true; open_;) {
       const auto elapsed = std::chrono::floor<Milliseconds>(Clock::now() - played);
       played += elapsed;
       engine.advance(std::min(elapsed, kLongestFrame));
-      if (!engine.inBackground()) drawIfChanged(engine);
+      if (!engine.inBackground()) draw(engine);
       takeEvents(engine, played + Engine::kFrame);
     }
   }
 
- private:
-  void drawIfChanged(Engine& engine) {
-    DrawList frame = engine.drawList();
-    if (frame == onScreen_) return;
+  bool draw(Engine& engine) {
+    DrawList frame = visibleParts(engine.drawList());
+    if (frame == onScreen_) return false;
     painter_.paint(frame, engine.now());
     SDL_RenderPresent(renderer_.get());
     onScreen_ = std::move(frame);
+    ++framesDrawn_;
+    return true;
   }
 
+  int framesDrawn() const { return framesDrawn_; }
+
+  Vec2 size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+  }
+
+ private:
   /// Handles events until the next frame is due, and for as long as the game is in the background.
   void takeEvents(Engine& engine, Clock::time_point nextFrame) {
     SDL_Event event;
@@ -119,7 +131,8 @@ class Window::Display {
   RendererHandle renderer_;
   Painter painter_;
   DrawList onScreen_;
-  bool open_ = true;
+  int framesDrawn_ = 0;
+  bool open_ = false;
 };
 
 Window::Window(const std::string& title) : display_(std::make_unique<Display>(title)) {}
@@ -127,5 +140,11 @@ Window::Window(const std::string& title) : display_(std::make_unique<Display>(ti
 Window::~Window() = default;
 
 void Window::run(Engine& engine) { display_->run(engine); }
+
+bool Window::draw(Engine& engine) { return display_->draw(engine); }
+
+int Window::framesDrawn() const { return display_->framesDrawn(); }
+
+Vec2 Window::size() const { return display_->size(); }
 
 }  // namespace perigee

@@ -16,6 +16,12 @@ class Window {
 
   /// Returns when the window has been closed.
   void run(Engine& engine);
+  /// Draws the present frame unless it is on screen already, and tells whether it did.
+  bool draw(Engine& engine);
+
+  int framesDrawn() const;
+  /// In pixels.
+  Vec2 size() const;
 
  private:
   class Display;

@@ -1,0 +1,127 @@
+#include "platform/visible_parts.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace perigee {
+namespace {
+
+constexpr float kCellSize = 30;
+constexpr int kRows = static_cast<int>(kScreen.bottom / kCellSize);
+/// Cutting up anything smaller costs more than it saves.
+constexpr float kSmallestAreaToCut = 200 * 200;
+
+/// A set of the screen's cells: a word for each row, a bit for each column.
+using Cells = std::array<std::uint64_t, kRows>;
+static_assert(kScreen.right / kCellSize < 64);
+
+/// A rectangle of cells, without its right and bottom ends.
+struct Block {
+  int left, top, right, bottom;
+
+  static Block touching(const Rect& area) {
+    const auto down = [](float edge) { return static_cast<int>(edge / kCellSize); };
+    const auto up = [](float edge) { return static_cast<int>(std::ceil(edge / kCellSize)); };
+    return {down(area.left), down(area.top), up(area.right), up(area.bottom)};
+  }
+  Rect area() const {
+    const auto edge = [](int cell) { return static_cast<float>(cell) * kCellSize; };
+    return {edge(left), edge(top), edge(right), edge(bottom)};
+  }
+  std::uint64_t columns() const { return (std::uint64_t{1} << right) - (std::uint64_t{1} << left); }
+};
+
+/// How far along a picture's side a place on the sprite is. The borders of a frame keep their size.
+float shareOf(float place, float from, float to, float side, float slice) {
+  const float border = std::min(slice, (to - from) / 2);
+  const float borderShare = std::min(slice / side, 0.5F);
+  if (slice > 0 && place <= from + border) return (place - from) / border * borderShare;
+  if (slice > 0 && place >= to - border) return 1 - (to - place) / border * borderShare;
+  return borderShare + (place - from - border) / (to - from - 2 * border) * (1 - 2 * borderShare);
+}
+
+/// `part` is in the sprite's own coordinates.
+Ink inkOf(const Sprite& sprite, const Rect& part) {
+  const Rect& extent = sprite.extent;
+  if (sprite.picture == nullptr) return part.intersect(extent) == part ? Ink::Solid : Ink::Mixed;
+  const Picture& picture = *sprite.picture;
+  const auto x = [&](float at) {
+    return shareOf(at, extent.left, extent.right, picture.bounds.width(), picture.slice);
+  };
+  const auto y = [&](float at) {
+    return shareOf(at, extent.top, extent.bottom, picture.bounds.height(), picture.slice);
+  };
+  return picture.ink.within({x(part.left), y(part.top), x(part.right), y(part.bottom)});
+}
+
+/// Takes a frame's sprites from front to back.
+class Sieve {
+ public:
+  void add(const Sprite& sprite) {
+    const Rect reach = sprite.transform.bounds(sprite.extent).intersect(sprite.window).intersect(kScreen);
+    if (reach.empty() || hidden(Block::touching(reach))) return;
+    if (sprite.text || reach.width() * reach.height() < kSmallestAreaToCut) return parts_.push_back(sprite);
+    cut(sprite, Block::touching(reach));
+  }
+
+  DrawList backToFront() && {
+    std::ranges::reverse(parts_);
+    return std::move(parts_);
+  }
+
+ private:
+  bool hidden(const Block& block) const {
+    return std::all_of(covered_.begin() + block.top, covered_.begin() + block.bottom,
+                       [columns = block.columns()](std::uint64_t row) { return (row & columns) == columns; });
+  }
+
+  void cut(const Sprite& sprite, const Block& block) {
+    const bool opaque = sprite.opacity >= 1 && !sprite.additive;
+    Cells solid{};
+    Cells blended{};
+    for (int row = block.top; row < block.bottom; ++row) {
+      for (std::uint64_t open = block.columns() & ~covered_[row]; open != 0; open &= open - 1) {
+        const int column = std::countr_zero(open);
+        const Block cell{column, row, column + 1, row + 1};
+        const Rect area = cell.area();
+        const Ink ink = inkOf(sprite, sprite.transform.boundsBefore(area));
+        if (ink == Ink::Clear) continue;
+        const bool covers = opaque && ink == Ink::Solid && area.intersect(sprite.window) == area;
+        (covers ? solid : blended)[row] |= cell.columns();
+      }
+      covered_[row] |= solid[row];
+    }
+    addParts(sprite, blended, /*solid=*/false);
+    addParts(sprite, solid, /*solid=*/true);
+  }
+
+  /// Takes each run of cells together with as many rows below as have it too.
+  void addParts(const Sprite& sprite, Cells cells, bool solid) {
+    for (int row = 0; row < kRows; ++row) {
+      while (cells[row] != 0) {
+        const int left = std::countr_zero(cells[row]);
+        Block block{left, row, left + std::countr_one(cells[row] >> left), row};
+        const std::uint64_t run = block.columns();
+        while (block.bottom < kRows && (cells[block.bottom] & run) == run) cells[block.bottom++] &= ~run;
+        Sprite& part = parts_.emplace_back(sprite);
+        part.window = block.area().intersect(sprite.window);
+        part.solid = solid;
+      }
+    }
+  }
+
+  Cells covered_{};
+  DrawList parts_;
+};
+
+}  // namespace
+
+DrawList visibleParts(const DrawList& frame) {
+  Sieve sieve;
+  std::for_each(frame.rbegin(), frame.rend(), [&sieve](const Sprite& sprite) { sieve.add(sprite); });
+  return std::move(sieve).backToFront();
+}
+
+}  // namespace perigee
