@@ -16,6 +16,9 @@ struct Picture {
     int height = 0;
     std::size_t offset = 0;
     std::size_t length = 0;
+
+    /// When unpacked.
+    std::size_t bytes() const { return std::size_t{4} * width * height; }
   };
 
   std::string name;

@@ -8,7 +8,8 @@
 
 namespace perigee {
 
-Driver::Driver(Options options) : options_(std::move(options)) {
+Driver::Driver(Options options, AudioOutput* audio)
+    : options_(std::move(options)), audio_(audio != nullptr ? *audio : silence_) {
   saveFolder_ = options_.saveFolder ? std::filesystem::path(*options_.saveFolder) : scratch_.emplace().path();
   relaunch();
 }
@@ -19,7 +20,7 @@ void Driver::relaunch() {
                                           .saveFolder = saveFolder_,
                                           .language = systemLanguageOf(options_.language.value_or("en")),
                                           .debug = options_.debug,
-                                          .audio = silence_,
+                                          .audio = audio_,
                                           .listener = [this](Event event) { events_.push_back(std::move(event)); },
                                           .openLink = [](const std::string& /*address*/) {},
                                           .dateAndTime = [this] { return date_ + engine_->now(); },

@@ -10,8 +10,8 @@ namespace perigee {
 /// The real game without a window or a sound device, on a virtual clock. What cannot be done throws.
 class Driver {
  public:
-  /// Starts in the title scene. Without a save folder it makes a temporary one.
-  explicit Driver(Options options = {});
+  /// Starts in the title scene. Without a save folder it makes a temporary one; without `audio` it is silent.
+  explicit Driver(Options options = {}, AudioOutput* audio = nullptr);
 
   /// Kills the game, without saving, and starts it again on the same save folder.
   void relaunch();
@@ -52,6 +52,7 @@ class Driver {
   /// The date at which the engine's clock read zero. It moves on while that clock stands still in the background.
   std::chrono::system_clock::time_point date_;
   AudioOutput silence_;
+  AudioOutput& audio_;
   std::vector<Event> events_;
   std::unique_ptr<Engine> engine_;
 };

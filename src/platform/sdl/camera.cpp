@@ -11,7 +11,7 @@ namespace perigee {
 void saveScreenshot(Engine& engine, const std::filesystem::path& file) {
   const SurfaceHandle film = makeSurface(static_cast<int>(kScreen.width()), static_cast<int>(kScreen.height()));
   const RendererHandle renderer(required(SDL_CreateSoftwareRenderer(film.get()), "cannot draw"));
-  Painter painter(*renderer);
+  Painter painter(*renderer, Loading::Exact);
   painter.paint(engine.drawList(), engine.now());
   SDL_RenderPresent(renderer.get());
   const SurfaceHandle opaque(required(SDL_ConvertSurfaceFormat(film.get(), SDL_PIXELFORMAT_RGB24, 0), "cannot draw"));

@@ -10,9 +10,11 @@ Transform fitScreen(int width, int height);
 /// Draws frames with an SDL renderer.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
+  Painter(SDL_Renderer& renderer, Loading loading) : renderer_(renderer), textures_(renderer, loading) {}
 
   void paint(const DrawList& frame, Milliseconds now);
+  /// Whether painting the last frame again would make it sharper.
+  bool behind() const { return textures_.behind(); }
 
  private:
   void paintSprite(const Sprite& sprite);

@@ -15,7 +15,7 @@ SurfaceHandle decodePicture(const Picture& picture, std::size_t level) {
       .seekg(static_cast<std::streamoff>(offset))
       .read(packed.data(), static_cast<std::streamsize>(length));
   SurfaceHandle surface = makeSurface(width, height);
-  const std::size_t bytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(height);
+  const std::size_t bytes = picture.levels[level].bytes();
   if (ZSTD_decompress(surface->pixels, bytes, packed.data(), length) != bytes) {
     throw AssetError("the picture " + picture.name + " in " + picture.pack.string() + " is broken");
   }

@@ -5,7 +5,7 @@
 
 namespace perigee {
 
-/// Reads one level of a picture from its pack.
+/// Reads one level of a picture from its pack, on any thread.
 SurfaceHandle decodePicture(const Picture& picture, std::size_t level);
 
 }  // namespace perigee

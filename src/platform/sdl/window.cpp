@@ -46,7 +46,7 @@ class Window::Display {
   explicit Display(const std::string& title)
       : window_(openPortraitWindow(title)),
         renderer_(required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
-        painter_(*renderer_) {
+        painter_(*renderer_, Loading::Smooth) {
     SDL_SetWindowMinimumSize(window_.get(), 180, 320);
     // Only now: making the renderer may replace the window, which on screen would look like minimising it.
     SDL_ShowWindow(window_.get());
@@ -65,7 +65,7 @@ class Window::Display {
 
   bool draw(Engine& engine) {
     DrawList frame = visibleParts(engine.drawList());
-    if (frame == onScreen_) return false;
+    if (frame == onScreen_ && !painter_.behind()) return false;
     painter_.paint(frame, engine.now());
     SDL_RenderPresent(renderer_.get());
     onScreen_ = std::move(frame);
