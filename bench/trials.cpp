@@ -79,7 +79,7 @@ Json playInWindow(int stride) {
   Json result = timeFrames(rig, stride);
   result["peak"] = residentMiB("VmHWM:");
   for (int replay = 0; replay < kReplays; ++replay) {
-    timeFrames(rig, kReplayStride);
+    timeFrames(rig, std::max(stride, kReplayStride));
     result["afterReplays"].push_back(residentMiB("VmRSS:"));
   }
   return result;
@@ -98,7 +98,9 @@ Json standIdle() {
   Engine& engine = rig.driver.engine();
   rig.framesDrawnIn(300ms);  // for the events of a window that opens
   engine.advance(kLogoAtRest - engine.now());
-  rig.draw();
+  rig.driver.tap("ConsentAccept");
+  while (rig.draw()) {
+  }
   const int still = rig.framesDrawnIn(600ms);
   engine.advance(5s);
   const int moving = rig.framesDrawnIn(1s);
