@@ -2,10 +2,10 @@
 #include <iostream>
 #include <thread>
 
+#include "measurements.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/handles.h"
 #include "playtest/scratch_folder.h"
-#include "trials.h"
 
 namespace perigee {
 namespace {

@@ -1,16 +1,18 @@
-# The Debian packages that each job needs. Sourced by run.sh, test.sh and .ci/run.
+# The Debian packages that each job needs. Sourced by run.sh, test.sh, bench/run.sh and .ci/run.
 
 GAME_PACKAGES=(
   g++ cmake ninja-build pkgconf
   # SDL brings the X11, Wayland, ALSA and PulseAudio libraries with it.
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libzstd-dev libogg-dev libpugixml-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libzstd-dev libogg-dev
+  libpugixml-dev nlohmann-json3-dev
   # Baking the pictures and the sound.
   librsvg2-dev abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-base
   # At play: the font, the graphics drivers, and xdg-open for the links.
   fonts-noto-cjk libgl1-mesa-dri xdg-utils
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
-CI_PACKAGES=(clang-format clang-tidy xvfb xauth xdotool openbox)
+DISPLAY_PACKAGES=(xvfb xauth)
+CI_PACKAGES=(clang-format clang-tidy xdotool openbox "${DISPLAY_PACKAGES[@]}")
 
 # Installs whichever of the named packages are missing.
 install_packages() {

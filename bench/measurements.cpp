@@ -1,4 +1,4 @@
-#include "trials.h"
+#include "measurements.h"
 
 #include <SDL.h>
 

@@ -4,7 +4,7 @@
 
 namespace perigee {
 
-// Each trial is run in a process of its own, so that none warms the caches or swells the memory of another.
+// Each of these is run in a process of its own, so that none warms the caches or swells the memory of another.
 
 /// Plays to the perfect ending in the real window, drawing every `stride`th frame, and then a few times more.
 Json playInWindow(int stride);
