@@ -9,7 +9,6 @@ namespace {
 constexpr Element kEatPage = CI_Cha_Module[5];
 constexpr Element kMunch = SE_BG[23];
 
-constexpr int kFullStamina = 4;
 constexpr int kGainByMeal[kMealCount] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, kFullStamina};
 
 constexpr Element staminaBar(int bar) { return CI_Cha_Module[10 + bar]; }

@@ -63,7 +63,7 @@ void PushButton_UI_CollectON(GameManager& game) {
     if (!(game.state.*entry.found)) continue;
     game.show(entry.icon());
     game.hide(entry.placeholder());
-    if (entry.used) game.setShown(entry.usedMark(), game.state.*entry.used);
+    if (entry.used != nullptr) game.setShown(entry.usedMark(), game.state.*entry.used);
   }
 }
 
@@ -79,7 +79,7 @@ void openEntryPage(GameManager& game, const Entry& entry) {
   game.show(kDetail);
   // A second tap, or the close button, within the icon's bounce leaves another entry's page behind.
   for (const Entry& other : kEntries) game.setShown(other.page(), &other == &entry);
-  const bool used = entry.used && game.state.*entry.used;
+  const bool used = entry.used != nullptr && game.state.*entry.used;
   game.setShown(kUnusedLabel, !used);
   game.setShown(kUsedLabel, used);
 }

@@ -60,7 +60,11 @@ void AnswerButton_DisplayCheck(GameManager& game) {
   for (const Family& family : {kItems, kUses, kLocks, kCollection}) {
     for (std::size_t i = 0; i < family.asked.size(); ++i) {
       if (!(game.state.*family.asked[i])) continue;
-      (game.state.*family.seen[i] ? Display_AnswerButtonON : Display_AnswerButtonOFF)(game);
+      if (game.state.*family.seen[i]) {
+        Display_AnswerButtonON(game);
+      } else {
+        Display_AnswerButtonOFF(game);
+      }
     }
   }
 }

@@ -16,7 +16,6 @@ constexpr ElementRange kStaminaPictures = CI_Cha_Module.range(36, 40);
 constexpr Element kPowerSection = CI_Cha_Module[50];
 constexpr ElementRange kPowerPictures = CI_Cha_Module.range(51, 53);
 constexpr int kPowerPictureByLevel[] = {51, 51, 51, 52, 53};
-constexpr int kFullStamina = 4;
 
 /// A care program's row, by its elements of the panel.
 struct CareRow {

@@ -4,6 +4,8 @@
 
 namespace perigee {
 
+inline constexpr int kFullStamina = 4;
+
 /// Opens the character's status panel, or brings it up to date if it is open.
 void PushButton_UI_Cha_InModule(GameManager& game);
 

@@ -70,10 +70,12 @@ void setUpCorner(GameManager& game, const Corner& corner) {
     game.animate(corner.props[CornerProp::Lighting], lighting(state));
     game.setShown(corner.props[CornerProp::Lit], state.PU_Level >= 2);
   }
-  if (state.PU_Level >= corner.cartridgeLevel)
+  if (state.PU_Level >= corner.cartridgeLevel) {
     game.setShown(corner.props[CornerProp::Cartridge], !(state.*corner.cartridgeFound));
-  if (state.*corner.companionUsed)
+  }
+  if (state.*corner.companionUsed) {
     showNextDecoration(game, corner.companion, corner.props[CornerProp::FirstDecoration]);
+  }
 }
 
 void setUpBase(GameManager& game) {

@@ -8,7 +8,7 @@
 namespace perigee {
 namespace {
 
-constexpr Element kCloseup = CI_map2_5[0];
+constexpr Element kCloseUp = CI_map2_5[0];
 constexpr Element kCharacterAtHatch = map2_Chara[10];
 
 constexpr Element kBugVoice = SE_BG[26];
@@ -64,7 +64,7 @@ void approach(GameManager& game, const DarkHatch& hatch) {
 
 void lookInside(GameManager& game, const DarkHatch& hatch) {
   game.play(UiSound::Move);
-  game.show(kCloseup, hatch[Prop::View], kHatchCloseButton);
+  game.show(kCloseUp, hatch[Prop::View], kHatchCloseButton);
   if (game.state.*hatch.lit) {
     game.hide(hatch[Prop::Cobwebs]);
     game.show(hatch[Prop::Lock], hatch[Prop::LockButton]);
@@ -76,7 +76,7 @@ void lookInside(GameManager& game, const DarkHatch& hatch) {
   game.after(200ms, hatch.opening(2));
 }
 
-void finishApproach(GameManager& game, const DarkHatch& /*hatch*/) {
+void settleIn(GameManager& game, const DarkHatch& /*hatch*/) {
   releaseInput(game);
   game.show(kFloatingIdle);
   game.hide(kCharacterAtHatch);
@@ -132,7 +132,7 @@ void registerDarkHatches(GameManager& game) {
     };
     on(std::string("PushButton_Map2_5_").append(hatch.use), approach);
     on(hatch.opening(1), lookInside);
-    on(hatch.opening(2), finishApproach);
+    on(hatch.opening(2), settleIn);
     on(std::string("PushButton_CI_map2_5_").append(hatch.use), useLantern);
     on(hatch.lighting(1), hangLantern);
     on(hatch.lighting(2), strikeSpark);

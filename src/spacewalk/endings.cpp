@@ -7,7 +7,7 @@
 
 namespace perigee {
 
-struct Ending {
+struct EndingPlan {
   std::string_view stepPrefix;
   std::string_view landButton;
   ElementArray objects;
@@ -22,7 +22,7 @@ namespace {
 constexpr ElementArray Ending3obj{"Ending3obj"};
 constexpr ElementArray SE_End3{"SE_End3"};
 
-constexpr Ending kEndings[] = {
+constexpr EndingPlan kEndings[] = {
     {.stepPrefix = "End01_",
      .landButton = "PushButton_End1Demo_End",
      .objects = {"Ending1obj"},

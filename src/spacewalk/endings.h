@@ -4,7 +4,7 @@
 
 namespace perigee {
 
-struct Ending;
+struct EndingPlan;
 
 /// Plays an ending: the descent, the landing, and the way back to the title. It neither reads nor saves progress.
 class EndingManager : public Component {
@@ -27,7 +27,7 @@ class EndingManager : public Component {
   /// The name of one of this ending's own steps, such as "End02_BGMON".
   std::string step(std::string_view suffix) const;
 
-  const Ending& ending_;
+  const EndingPlan& ending_;
 };
 
 class End1Manager : public EndingManager {

@@ -163,8 +163,9 @@ void registerEscape(GameManager& game) {
   for (int piece = 1; piece <= kDebrisCount; ++piece) {
     game.on(debrisStep(piece), [&game, piece] { game.show(map2_10[kDebris.index + piece]); });
   }
-  for (int count = 1; count <= kFirstCount; ++count)
+  for (int count = 1; count <= kFirstCount; ++count) {
     game.on(countStep(count), [&game, count] { countDown(game, count); });
+  }
   for (const WingCrash& wing : kWingCrashes) game.on(wing.step(), [&game, &wing] { crash(game, wing); });
 }
 

@@ -82,8 +82,9 @@ void registerFlight(GameManager& game) {
   for (const Heading& heading : kHeadings) {
     game.on("PushButton_Map2Move_" + std::string(heading.name), [&game, &heading] { press(game, heading); });
     for (int area = 1; area <= kAreaCount; ++area) {
-      if (const auto next = heading.from(area))
+      if (const auto next = heading.from(area)) {
         game.on(stepName(area, heading), [&game, next] { arrive(game, *next); });
+      }
     }
   }
 }

@@ -146,7 +146,7 @@ void light(GameManager& game, const Place& place, std::string_view clip) {
 }
 
 void approach(GameManager& game, const Place& place) {
-  if (place.evade && game.state.PU_Level == place.level - 1) place.evade(game);
+  if (place.evade != nullptr && game.state.PU_Level == place.level - 1) place.evade(game);
   if (game.state.PU_Level < place.level) return;
   startApproach(game, place.figure);
   game.animate(place.area[CornerProp::Motion], place.approachClip);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "panels/status.h"
 #include "spacewalk/escape_stage.h"
 
 namespace perigee {
@@ -47,7 +48,7 @@ void VitalScan_StaminaCheck(GameManager& game) {
   State& state = game.state;
   const bool strong = state.Life_Stamina >= kStaminaNeeded;
   game.show(kStaminaRow);
-  game.showOnly(kStaminaMarks, kStaminaMarks.first + std::clamp(state.Life_Stamina, 0, 4));
+  game.showOnly(kStaminaMarks, kStaminaMarks.first + std::clamp(state.Life_Stamina, 0, kFullStamina));
   game.play(strong ? UiSound::Success : UiSound::Refused);
   // A nervous pilot may fly.
   state.Flag_Condition_OK = state.Flag_Body_Clean && state.Flag_Body_Refresh && strong;

@@ -144,8 +144,9 @@ void showLooseWingPieces(GameManager& game, WingSide side) {
 }
 
 void hideLooseWingPieces(GameManager& game, WingSide side) {
-  for (int tier = 0; tier < std::ssize(kPowerTiers); ++tier)
+  for (int tier = 0; tier < std::ssize(kPowerTiers); ++tier) {
     game.hide(kWings[static_cast<int>(side)].area[tier * kTierStride]);
+  }
 }
 
 void map2_SAM_AttachCheck(GameManager& game) {

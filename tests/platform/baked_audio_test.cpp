@@ -25,8 +25,9 @@ void expectSeamless(const Samples& loop) {
   constexpr int kInaudible = 60;
   const auto end = std::span(loop).last(kNear);
   int steepest = 0;
-  for (std::size_t at = kChannels; at < kNear; ++at)
+  for (std::size_t at = kChannels; at < kNear; ++at) {
     steepest = std::max(steepest, std::abs(end[at] - end[at - kChannels]));
+  }
 
   for (std::size_t channel = 0; channel < kChannels; ++channel) {
     EXPECT_LE(std::abs(loop[channel] - end.last(kChannels)[channel]), steepest + kInaudible);

@@ -13,8 +13,9 @@ void tapFor(Driver& player, std::string_view handler, Milliseconds duration) {
 
 std::string arrowTo(Driver& player, int area) {
   for (const Heading& heading : kHeadings) {
-    if (heading.from(player.state().MapNo - MAP_2_1 + 1) == area)
+    if (heading.from(player.state().MapNo - MAP_2_1 + 1) == area) {
       return "PushButton_Map2Move_" + std::string(heading.name);
+    }
   }
   throw std::logic_error("no arrow leads to area " + std::to_string(area));
 }
