@@ -14,9 +14,10 @@ namespace {
 
 /// A little more than the perfect walkthrough takes.
 constexpr int kWalkthroughTurns = 680;
-constexpr int kTurnsBetweenBursts = 6;
+constexpr int kMostSharedTurns = 400;
+constexpr int kTurnsBetweenBursts = 4;
 constexpr int kLongestBurst = 16;
-constexpr int kLongestTakeover = 2500;
+constexpr int kLongestTakeover = 1500;
 constexpr int kTapsOnSpoiltSave = 300;
 /// Every delay in the game is a multiple of this, so steps that are not due together fall in different frames.
 constexpr Milliseconds kShortestDelay = 10ms;
@@ -74,8 +75,9 @@ int monkeyTrial(Hand& hand, unsigned seed) {
     taps += count;
   };
 
-  AutoPlayer guide(hand, Ending::Perfect);
-  for (int turns = dice.below(kWalkthroughTurns); turns > 0 && !guide.finished(); --turns) {
+  AutoPlayer guide(hand, dice.oneIn(3) ? static_cast<Ending>(dice.below(2)) : Ending::Perfect);
+  for (int turns = dice.below(kWalkthroughTurns); turns > 0 && !guide.finished(); --turns) guide.takeTurn();
+  for (int turns = dice.below(kMostSharedTurns); turns > 0 && !guide.finished(); --turns) {
     guide.takeTurn();
     if (dice.oneIn(kTurnsBetweenBursts)) letLoose(kLongestBurst);
   }

@@ -6,7 +6,7 @@
 // script then repeats the fault. Those with a seed return how many taps the monkey made.
 namespace perigee {
 
-/// The monkey butts in along the walkthrough, and at some point takes over for long. From where it stops, the automatic
+/// From some point of a walkthrough on the monkey butts in, and later it takes over. From where it stops, the automatic
 /// player must reach the perfect ending. The invariants must hold at every frame.
 int monkeyTrial(Hand& hand, unsigned seed);
 
