@@ -18,7 +18,8 @@ constexpr Milliseconds kIdleTurn = 60 * Engine::kFrame;
 constexpr Milliseconds kWholeAdvert = 200 * Engine::kFrame;
 /// Nothing but the escape runs on for longer.
 constexpr Milliseconds kLongestChain = 20s;
-constexpr int kMostTurnsWithoutProgress = 400;
+/// Leaves room for a monkey that keeps spoiling the dials.
+constexpr int kMostTurnsWithoutProgress = 500;
 /// No EM unit holds more without the alien's gift.
 constexpr int kMostOwnMoves = 10;
 /// Stands for the cost of going through the airlock.
