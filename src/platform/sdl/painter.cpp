@@ -102,7 +102,10 @@ void Painter::paintText(const Sprite& sprite, const Transform& transform) {
   const float zoom = view_.scale.x;
   const auto& texture = textures_.of(*sprite.text, zoom);
   const Vec2 size{static_cast<float>(texture.width) / zoom, static_cast<float>(texture.height) / zoom};
-  copy(dress(texture, sprite), nullptr, Rect::around({}, size), transform, /*snap=*/true);
+  const float spare = (sprite.extent.width() - size.x) / 2;
+  const Align align = sprite.text->align;
+  const float shift = align == Align::Centre ? 0 : align == Align::Left ? -spare : spare;
+  copy(dress(texture, sprite), nullptr, Rect::around({shift, 0}, size), transform, /*snap=*/true);
 }
 
 void Painter::paintFill(const Sprite& sprite, const Transform& transform) {

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/picture_pixels.h"
 
 namespace perigee {
@@ -9,9 +13,10 @@ namespace {
 
 constexpr Milliseconds kKeptUnused = 20s;
 constexpr std::size_t kMebibyte = 1 << 20;
-constexpr std::size_t kRoomForPictures = 48 * kMebibyte;
+/// What is on screen may take more.
+constexpr std::size_t kRoom = 32 * kMebibyte;
 /// A few milliseconds of work.
-constexpr std::size_t kLoadPerFrame = 3 * kMebibyte;
+constexpr std::size_t kLoadPerFrame = 2 * kMebibyte;
 
 /// The smallest level that the screen still shows sharp.
 std::size_t levelFor(const Picture& picture, float zoom) {
@@ -26,11 +31,17 @@ std::size_t levelFor(const Picture& picture, float zoom) {
 
 }  // namespace
 
+TextureCache::TextureCache(SDL_Renderer& renderer, Loading loading) : renderer_(renderer), loading_(loading) {
+#ifdef __GLIBC__
+  // Left to itself, it would keep the memory of freed pictures and music instead of giving it back.
+  mallopt(M_MMAP_THRESHOLD, kMebibyte);
+#endif
+}
+
 void TextureCache::beginFrame(Milliseconds now) {
   // Counted from the last frame drawn, so that a long look at a still screen does not cost its textures.
   const auto stale = [oldest = now_ - kKeptUnused](const auto& entry) { return entry.second.lastUsed < oldest; };
-  std::erase_if(pictures_, stale);
-  std::erase_if(texts_, stale);
+  std::erase_if(entries_, stale);
   lastFrame_ = std::exchange(now_, now);
   loadedThisFrame_ = 0;
   behind_ = false;
@@ -49,14 +60,17 @@ const TextureCache::Texture& TextureCache::of(const Picture& picture, float zoom
 }
 
 const TextureCache::Texture& TextureCache::of(const TextBlock& text, float zoom) {
-  Entry& entry = texts_[{text.words, text.face, text.size, text.box.x, text.box.y, text.align, zoom}];
+  Entry& entry = entries_[TextKey{text.words, text.face, text.size, text.box.x, text.box.y, text.align, zoom}];
   entry.lastUsed = now_;
-  if (!entry.texture.handle) entry.texture = upload(typesetter_.paint(text, zoom));
+  if (!entry.texture.handle) {
+    entry.texture = upload(typesetter_.paint(text, zoom));
+    entry.bytes = sizeof(Uint32) * entry.texture.width * entry.texture.height;
+  }
   return entry.texture;
 }
 
 TextureCache::Entry& TextureCache::use(const Picture& picture, std::size_t level) {
-  const auto [place, isNew] = pictures_.try_emplace({&picture, level});
+  const auto [place, isNew] = entries_.try_emplace(PictureKey{&picture, level});
   Entry& entry = place->second;
   entry.lastUsed = now_;
   if (isNew) {
@@ -89,8 +103,8 @@ void TextureCache::loadSmoothly(Entry& entry, const Picture& picture, std::size_
 const TextureCache::Texture& TextureCache::standIn(const Picture& picture) {
   behind_ = true;
   const auto loaded = [&](std::size_t level) {
-    const auto entry = pictures_.find({&picture, level});
-    return entry != pictures_.end() && entry->second.texture.handle;
+    const auto entry = entries_.find(PictureKey{&picture, level});
+    return entry != entries_.end() && entry->second.texture.handle;
   };
   std::size_t level = 0;
   while (level + 1 < picture.levels.size() && !loaded(level)) ++level;
@@ -107,13 +121,12 @@ TextureCache::Texture TextureCache::upload(SurfaceHandle surface) {
 
 void TextureCache::makeRoom() {
   std::size_t held = 0;
-  for (const auto& [key, entry] : pictures_) held += entry.bytes;
-  while (held > kRoomForPictures) {
-    const auto oldest =
-        std::ranges::min_element(pictures_, {}, [](const auto& entry) { return entry.second.lastUsed; });
+  for (const auto& [key, entry] : entries_) held += entry.bytes;
+  while (held > kRoom) {
+    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest->second.lastUsed >= std::min(lastFrame_, now_)) return;
     held -= oldest->second.bytes;
-    pictures_.erase(oldest);
+    entries_.erase(oldest);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <tuple>
+#include <variant>
 
 #include "platform/sdl/typesetter.h"
 #include "platform/worker_thread.h"
@@ -27,7 +28,7 @@ class TextureCache {
     int height = 0;
   };
 
-  TextureCache(SDL_Renderer& renderer, Loading loading) : renderer_(renderer), loading_(loading) {}
+  TextureCache(SDL_Renderer& renderer, Loading loading);
 
   void beginFrame(Milliseconds now);
   /// `zoom` is how many pixels of the screen one unit of it takes.
@@ -45,20 +46,20 @@ class TextureCache {
   };
   using PictureKey = std::pair<const Picture*, std::size_t>;
   using TextKey = std::tuple<std::string, int, int, float, float, Align, float>;
+  using Key = std::variant<PictureKey, TextKey>;
 
   Entry& use(const Picture& picture, std::size_t level);
   void load(Entry& entry, const Picture& picture, std::size_t level);
   void loadSmoothly(Entry& entry, const Picture& picture, std::size_t level);
   const Texture& standIn(const Picture& picture);
   Texture upload(SurfaceHandle surface);
-  /// Frees the pictures that were used longest ago, but none of this frame or the last.
+  /// Frees what was used longest ago, but nothing of this frame or the last.
   void makeRoom();
 
   SDL_Renderer& renderer_;
   Loading loading_;
   Typesetter typesetter_;
-  std::map<PictureKey, Entry> pictures_;
-  std::map<TextKey, Entry> texts_;
+  std::map<Key, Entry> entries_;
   Milliseconds now_{0};
   Milliseconds lastFrame_{0};
   std::size_t loadedThisFrame_ = 0;

@@ -81,7 +81,9 @@ SurfaceHandle Typesetter::paint(const TextBlock& text, float zoom) {
   TTF_Font* face = font(text.face, std::max(1, static_cast<int>(size)));
   const float pitch = size * kLinePitch;
   const float height = pitch * static_cast<float>(layout.lines.size());
-  SurfaceHandle page = makeSurface(std::max(1, rounded(text.box.x * zoom)), std::max(1, rounded(height)));
+  int width = 1;
+  for (const std::string& words : layout.lines) width = std::max(width, widthOf(face, words));
+  SurfaceHandle page = makeSurface(std::clamp(rounded(text.box.x * zoom), 1, width), std::max(1, rounded(height)));
   SDL_FillRect(page.get(), nullptr, SDL_MapRGBA(page->format, 255, 255, 255, 0));
 
   float baseline = pitch / 2 + size * kBaselineBelowMiddle;

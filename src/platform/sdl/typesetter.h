@@ -17,7 +17,7 @@ class Typesetter {
   Typesetter& operator=(const Typesetter&) = delete;
   ~Typesetter();
 
-  /// White on transparent, as wide as the box, at `zoom` pixels to the unit.
+  /// White on transparent, as wide as its longest line, at `zoom` pixels to the unit.
   SurfaceHandle paint(const TextBlock& text, float zoom);
 
   /// Whether it stays inside its box at a readable size.
