@@ -21,8 +21,9 @@ constexpr int kLaunches = 9;
 Json ask(const std::string& command) {
   Handle<std::FILE, pclose> pipe(required(popen(command.c_str(), "r"), "cannot run " + command));
   std::string answer;
-  for (std::array<char, 4096> line{}; std::fgets(line.data(), line.size(), pipe.get()) != nullptr;)
+  for (std::array<char, 4096> line{}; std::fgets(line.data(), line.size(), pipe.get()) != nullptr;) {
     answer = line.data();
+  }
   if (pclose(pipe.release()) != 0) throw std::runtime_error(command + " failed");
   return Json::parse(answer);
 }

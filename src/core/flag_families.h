@@ -119,6 +119,11 @@ inline constexpr CompanionFlags kCompanionFlags[] = {
 /// The decorations that have been picked up, three for each companion.
 inline constexpr auto kPieceFoundFlags = flagRun<15>(&State::flag_Deb_I1Dc1);
 
+/// Those of companion 1 to 5.
+inline Flags piecesFoundFlags(int companion) {
+  return Flags(kPieceFoundFlags).subspan(static_cast<std::size_t>(companion - 1) * 3, 3);
+}
+
 /// The highest exit reached: 0 for none, 1 good, 2 great, 3 perfect.
 inline int bestExit(const State& state) {
   return state.Perfect_Exit ? 3 : state.Great_Exit ? 2 : static_cast<int>(state.Good_Exit);

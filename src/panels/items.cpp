@@ -26,7 +26,7 @@ struct Companion {
   bool (*pleased)(const State&);
 
   const CompanionFlags& flags() const { return kCompanionFlags[number - 1]; }
-  Flags piecesFound() const { return Flags(kPieceFoundFlags).subspan((number - 1) * kDecorations, kDecorations); }
+  Flags piecesFound() const { return piecesFoundFlags(number); }
   /// The slot of decoration 0 to 2, and the other way round: Olly's run backwards.
   int slot(int decoration) const { return number == kOlly ? kDecorations - 1 - decoration : decoration; }
 

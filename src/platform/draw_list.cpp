@@ -15,7 +15,8 @@ void append(const SceneObject& object, const Inherited& parent, const LanguagePa
   if (!object.shown || opacity <= 0) return;
   const Inherited own{parent.placement.of(object), object.pose.tint.value_or(object.tint.value_or(parent.tint)),
                       opacity};
-  const auto& [transform, window] = own.placement;
+  const Transform& transform = own.placement.transform;
+  const Rect& window = own.placement.window;
   if (window.empty()) return;
 
   const auto add = [&](const Rect& extent, const Color& color) -> Sprite* {

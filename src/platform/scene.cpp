@@ -51,6 +51,7 @@ void Scene::press(SceneObject& button) {
   for (const std::string& name : button.handlers) call(name);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): whoever has the object can change the scene.
 SceneObject& Scene::object(Element element) { return *lookUp(content_.elements, element.name(), "element"); }
 
 void Scene::setShown(SceneObject& object, bool shown) {

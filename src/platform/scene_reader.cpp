@@ -46,7 +46,7 @@ Rect readTapArea(const SceneTag& tag, const SceneObject& object) {
   if (area.size() == 2) return Rect::around({}, {area[0], area[1]});
   if (area.size() == 4) return Rect::around({area[0], area[1]}, {area[2], area[3]});
   const Rect extent = object.extent();
-  if (!area.empty()) tag.fail("an area is \"w h\" or \"x y w h\"");
+  if (!area.empty()) tag.fail(R"(an area is "w h" or "x y w h")");
   if (extent.empty()) tag.fail("without a picture, a button needs an area");
   const Vec2 scale = object.place.scale;
   return Rect::around(extent.centre(), {std::max(extent.width(), kSmallestTapArea / std::abs(scale.x)),

@@ -50,8 +50,10 @@ bool writtenWithoutSpaces(char32_t character) {
          (character >= 0xFF00 && character <= 0xFF60);
 }
 
+bool isAmong(char32_t character, std::u32string_view set) { return set.find(character) != std::u32string_view::npos; }
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-  if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+  if (isAmong(after, kNeverFirst) || isAmong(before, kNeverLast)) return false;
   return before == U' ' || writtenWithoutSpaces(before) || writtenWithoutSpaces(after);
 }
 
@@ -65,15 +67,15 @@ std::string_view trimmed(std::string_view text) { return text.substr(0, text.fin
 
 float costOfBreak(std::string_view word, char32_t next) {
   const std::u32string letters = decodeUtf8(trimmed(word));
-  if (letters.empty() || kSentenceEnds.find(letters.back()) != kSentenceEnds.npos) return kAtSentenceEnd;
+  if (letters.empty() || isAmong(letters.back(), kSentenceEnds)) return kAtSentenceEnd;
   const char32_t last = letters.back();
-  if (kPauses.find(last) != kPauses.npos) return kAtPause;
+  if (isAmong(last, kPauses)) return kAtPause;
   if (word.ends_with(' ')) {
     // "a box", "EVA unit" and "level 2" read best on one line, and a dash stays with what it follows.
     const bool tied = letters.size() <= 2 || isFigureOrCapital(last) || (next >= U'0' && next <= U'9') || next == U'—';
     return tied ? kBetweenTiedWords : kBetweenWords;
   }
-  if (kParticles.find(last) != kParticles.npos && (last == U'を' || !isHiragana(next))) return kAfterParticle;
+  if (isAmong(last, kParticles) && (last == U'を' || !isHiragana(next))) return kAfterParticle;
   const bool beforeEnding = isHiragana(next) && !isHiragana(last);
   const bool inWord = beforeEnding || isKatakana(last) || isFigureOrCapital(last) || isFigureOrCapital(next);
   return inWord ? kInsideWord : kInsidePhrase;

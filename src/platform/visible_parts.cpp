@@ -19,7 +19,10 @@ static_assert(kScreen.right / kCellSize < 64);
 
 /// A rectangle of cells, without its right and bottom ends.
 struct Block {
-  int left, top, right, bottom;
+  int left;
+  int top;
+  int right;
+  int bottom;
 
   static Block touching(const Rect& area) {
     const auto down = [](float edge) { return static_cast<int>(edge / kCellSize); };

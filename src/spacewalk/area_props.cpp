@@ -52,7 +52,7 @@ constexpr Bay kJointBay{&State::flag_Ans08, &State::flag_Use02_2, map2_5[12], ma
 
 /// A companion's three decorations turn up one after another.
 void showNextDecoration(GameManager& game, int companion, Element first) {
-  const Flags found = Flags(kPieceFoundFlags).subspan(static_cast<std::size_t>(companion - 1) * 3, 3);
+  const Flags found = piecesFoundFlags(companion);
   for (int piece = 0; piece < std::ssize(found); ++piece) {
     if (piece > 0 && !(game.state.*found[piece - 1])) continue;
     game.setShown(Element{first.array, first.index + piece}, !(game.state.*found[piece]));

@@ -30,7 +30,7 @@ class AutoPlayer {
   void lookAround();
   Choice choose();
   Choice pursue(const Errand& errand);
-  Choice nextDial(int lock) const;
+  Choice nextDial(int number) const;
   Choice dismiss() const;
   Choice travelInside(int room) const;
   Choice travelOutside(int room) const;

@@ -24,7 +24,9 @@ usage: autoplay good|great|perfect    print the walkthrough to that ending as a 
 /// One game under trial.
 class Attempt {
  public:
-  Attempt(std::string name, std::string save = {}) : name_(std::move(name)), save_(std::move(save)) { current = this; }
+  explicit Attempt(std::string name, std::string save = {}) : name_(std::move(name)), save_(std::move(save)) {
+    current = this;
+  }
   ~Attempt() { current = nullptr; }
 
   bool passes(const std::function<void(Hand&)>& trial) {
@@ -81,9 +83,10 @@ bool runMonkey(unsigned seed, long wantedTaps, bool onSpoiltSaves) {
   int failures = 0;
   for (; taps < wantedTaps && failures < kMostFailures; ++seed, ++games) {
     const std::string save = onSpoiltSaves ? spoil(saves[seed % saves.size()], seed) : "";
-    failures += !Attempt("seed " + std::to_string(seed), save).passes([&](Hand& hand) {
+    const bool passed = Attempt("seed " + std::to_string(seed), save).passes([&](Hand& hand) {
       taps += onSpoiltSaves ? spoiltSaveTrial(hand, save, seed) : monkeyTrial(hand, seed);
     });
+    if (!passed) ++failures;
   }
   std::cerr << taps << " taps of the monkey in " << games << " games, " << failures << " failed\n";
   return failures == 0;
@@ -94,7 +97,8 @@ bool resumeEverywhere() {
   int number = 0;
   int failures = 0;
   for (const std::string& save : cuts.saves) {
-    failures += !Attempt("save " + std::to_string(++number), save).passes([&](Hand& hand) { resumeTrial(hand, save); });
+    Attempt attempt("save " + std::to_string(++number), save);
+    if (!attempt.passes([&](Hand& hand) { resumeTrial(hand, save); })) ++failures;
   }
   std::cerr << cuts.moments << " quits left " << cuts.saves.size() << " different saves, " << failures << " failed\n";
   return failures == 0;
