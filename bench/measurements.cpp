@@ -101,7 +101,7 @@ Json standIdle() {
   rig.driver.tap("ConsentAccept");
   while (rig.draw()) {
   }
-  const int still = rig.framesDrawnIn(600ms);
+  const int still = rig.framesDrawnIn(400ms);
   engine.advance(5s);
   const int moving = rig.framesDrawnIn(1s);
   engine.setInBackground(true);
