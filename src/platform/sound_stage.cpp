@@ -22,11 +22,13 @@ float SoundStage::Ramp::step(float riseSeconds, float fallSeconds) {
   return value;
 }
 
-void SoundStage::playEffect(Sound sound) {
+void SoundStage::playEffect(const std::string& name, Sound sound) {
   // Two handlers of one tap may ask for the same sound, which would only double its loudness.
-  const auto justStarted = [&](const Voice& voice) { return voice.sound == sound && voice.position == 0; };
+  const auto justStarted = [&](const Voice& voice) {
+    return voice.bus == AudioBus::Effects && voice.track.name == name && voice.position == 0;
+  };
   if (std::ranges::any_of(voices_, justStarted)) return;
-  voices_.push_back({.sound = std::move(sound), .bus = AudioBus::Effects, .track = {.name = "", .loops = false}});
+  voices_.push_back({.sound = std::move(sound), .bus = AudioBus::Effects, .track = {.name = name, .loops = false}});
 }
 
 void SoundStage::startMusic(const MusicTrack& track, Sound sound) {
@@ -34,6 +36,7 @@ void SoundStage::startMusic(const MusicTrack& track, Sound sound) {
     return track.loops && voice.track.loops && voice.fade.target > 0 && voice.sound->size() == sound->size();
   });
   const std::size_t position = leader == voices_.end() ? 0 : leader->position;
+  if (position != 0) sound->seek(position);
   voices_.push_back({.sound = std::move(sound),
                      .bus = AudioBus::Music,
                      .track = track,
@@ -49,7 +52,8 @@ void SoundStage::keepMusic(const std::vector<MusicTrack>& tracks) {
 }
 
 bool SoundStage::holds(const MusicTrack& track) const {
-  return std::ranges::find(voices_, track, &Voice::track) != voices_.end();
+  return std::ranges::any_of(voices_,
+                             [&](const Voice& voice) { return voice.bus == AudioBus::Music && voice.track == track; });
 }
 
 void SoundStage::setVolume(AudioBus bus, int decibels) {
@@ -68,12 +72,16 @@ void SoundStage::render(std::span<float> out) {
 void SoundStage::renderFrame(std::span<float> frame) {
   for (Ramp& volume : volumes_) volume.step(kVolumeSeconds, kVolumeSeconds);
   for (Voice& voice : voices_) {
-    const Samples& samples = *voice.sound;
-    if (voice.position >= samples.size()) continue;
+    SoundStream& sound = *voice.sound;
+    if (voice.position >= sound.size()) continue;
     const float volume = volumes_[static_cast<std::size_t>(voice.bus)].value;
     const float gain = voice.fade.step(kFadeInSeconds, kFadeOutSeconds) * volume / kFullScale;
-    for (float& channel : frame) channel += gain * static_cast<float>(samples[voice.position++]);
-    if (voice.track.loops && voice.position == samples.size()) voice.position = 0;
+    for (float& channel : frame) channel += gain * static_cast<float>(sound.next());
+    voice.position += kChannels;
+    if (voice.track.loops && voice.position == sound.size()) {
+      sound.seek(0);
+      voice.position = 0;
+    }
   }
 }
 
@@ -86,10 +94,10 @@ void SoundStage::limit(std::span<float> frame) {
 
 std::vector<SoundStage::Sound> SoundStage::takeFinished() {
   std::vector<Sound> finished;
-  for (const Voice& voice : voices_) {
-    if (voice.finished()) finished.push_back(voice.sound);
+  for (Voice& voice : voices_) {
+    if (voice.finished()) finished.push_back(std::move(voice.sound));
   }
-  std::erase_if(voices_, [](const Voice& voice) { return voice.finished(); });
+  std::erase_if(voices_, [](const Voice& voice) { return !voice.sound; });
   return finished;
 }
 

@@ -1,27 +1,21 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/audio_output.h"
+#include "platform/sound_stream.h"
 
 namespace perigee {
-
-constexpr int kSampleRate = 44100;
-constexpr int kChannels = 2;
-
-/// Decoded sound: left and right samples in turn.
-using Samples = std::vector<std::int16_t>;
 
 /// Adds up all that is sounding. It is not thread-safe: its owner keeps `render` apart from the other calls.
 class SoundStage {
  public:
-  using Sound = std::shared_ptr<const Samples>;
+  using Sound = std::unique_ptr<SoundStream>;
 
-  void playEffect(Sound sound);
+  void playEffect(const std::string& name, Sound sound);
 
   /// Fades a track in. A loop falls in step with the playing loops of its length, or else starts from the top.
   void startMusic(const MusicTrack& track, Sound sound);
@@ -31,7 +25,7 @@ class SoundStage {
 
   void setVolume(AudioBus bus, int decibels);
 
-  /// Fills `out` with the next samples. Neither allocates nor frees.
+  /// Fills `out` with the next samples. Throws AssetError if a sound turns out to be broken.
   void render(std::span<float> out);
   /// Gives up the sounds that have ended.
   std::vector<Sound> takeFinished();

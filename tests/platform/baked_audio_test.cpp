@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "platform/asset_error.h"
 #include "platform/sdl/desktop.h"
@@ -14,6 +17,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Samples = std::vector<std::int16_t>;
+
+Samples take(SoundStream& stream, std::size_t count) {
+  Samples samples(count);
+  std::ranges::generate(samples, [&] { return stream.next(); });
+  return samples;
+}
+
+Samples readOgg(const fs::path& file) {
+  const auto stream = OggFile(file).stream();
+  return take(*stream, stream->size());
+}
+
 int peak(std::span<const std::int16_t> samples) {
   const auto [low, high] = std::minmax_element(samples.data(), samples.data() + samples.size());
   return std::max<int>(-*low, *high);
@@ -21,7 +37,7 @@ int peak(std::span<const std::int16_t> samples) {
 
 /// Across the seam, the wave moves no more sharply than just before it, and what was ringing rings on.
 void expectSeamless(const Samples& loop) {
-  constexpr std::size_t kNear = kSampleRate / 50 * kChannels;
+  constexpr std::size_t kNear = std::size_t{kSampleRate} / 50 * kChannels;
   constexpr int kInaudible = 60;
   const auto end = std::span(loop).last(kNear);
   int steepest = 0;
@@ -62,9 +78,21 @@ TEST(BakedAudio, MusicIsQuietLoopsWithoutASeamAndLayersAreOfOneLength) {
   EXPECT_EQ(layerLengths.size(), 1U);
 }
 
-TEST(BakedAudio, AFileThatIsCutShortOrMissingIsRefused) {
+TEST(BakedAudio, SeekingIsExactToTheSample) {
+  constexpr std::size_t kLength = 5000;
+  const auto stream = OggFile(assetFolder() / "music" / "space.ogg").stream();
+  const Samples whole = take(*stream, stream->size());
+  for (const std::size_t position : {std::size_t{0}, std::size_t{123'456}, whole.size() - kLength, std::size_t{2}}) {
+    stream->seek(position);
+    EXPECT_TRUE(std::ranges::equal(take(*stream, kLength), std::span(whole).subspan(position, kLength))) << position;
+  }
+}
+
+TEST(BakedAudio, AFileThatIsDamagedCutShortOrMissingIsRefused) {
   const fs::path file = fs::path(testing::TempDir()) / ("perigee_cut_" + std::to_string(getpid()) + ".ogg");
   fs::copy_file(assetFolder() / "music" / "space.ogg", file, fs::copy_options::overwrite_existing);
+  std::fstream(file).seekp(static_cast<std::streamoff>(fs::file_size(file) * 3 / 4)) << "scratch";
+  EXPECT_THROW(OggFile{file}, AssetError);
   for (const std::uintmax_t size : {fs::file_size(file) / 2, std::uintmax_t{100}}) {
     fs::resize_file(file, size);
     EXPECT_THROW(readOgg(file), AssetError) << size;

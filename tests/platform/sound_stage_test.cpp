@@ -12,13 +12,28 @@ namespace {
 constexpr int kSecond = kSampleRate * kChannels;
 constexpr std::int16_t kQuarter = 8192;
 
-SoundStage::Sound steady(int length) { return std::make_shared<Samples>(length, kQuarter); }
+class Recording final : public SoundStream {
+ public:
+  explicit Recording(std::vector<std::int16_t> samples) : samples_(std::move(samples)) {}
+
+  std::size_t size() const override { return samples_.size(); }
+  void seek(std::size_t position) override { position_ = position; }
+  std::int16_t next() override { return samples_.at(position_++); }
+
+ private:
+  std::vector<std::int16_t> samples_;
+  std::size_t position_ = 0;
+};
+
+SoundStage::Sound steady(int length) {
+  return std::make_unique<Recording>(std::vector<std::int16_t>(length, kQuarter));
+}
 
 /// A second of silence that begins with one tick.
 SoundStage::Sound tick() {
-  auto samples = std::make_shared<Samples>(kSecond);
-  samples->front() = kQuarter;
-  return samples;
+  std::vector<std::int16_t> samples(kSecond);
+  samples.front() = kQuarter;
+  return std::make_unique<Recording>(std::move(samples));
 }
 
 std::vector<float> render(SoundStage& stage, int length) {
@@ -62,14 +77,14 @@ TEST(SoundStage, MutingMusicLeavesEffectsWhichPlayOnce) {
   SoundStage stage;
   stage.startMusic({"tune"}, steady(kSecond));
   stage.setVolume(AudioBus::Music, Mixer::kMuted);
-  stage.playEffect(steady(kSecond));
+  stage.playEffect("tap", steady(kSecond));
   EXPECT_FLOAT_EQ(render(stage, kSecond).back(), 0.25F);
   EXPECT_EQ(render(stage, kSecond).back(), 0);
 }
 
 TEST(SoundStage, APileOfEffectsDoesNotClip) {
   SoundStage stage;
-  for (int count = 0; count < 10; ++count) stage.playEffect(steady(kSecond));
+  for (int count = 0; count < 10; ++count) stage.playEffect(std::to_string(count), steady(kSecond));
   const float peak = std::ranges::max(render(stage, kSecond));
   EXPECT_GT(peak, 0.9F);
   EXPECT_LT(peak, 1);

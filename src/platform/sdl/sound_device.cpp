@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <future>
+#include <exception>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -19,21 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr int kBufferFrames = 1024;
 
-using Sounds = std::map<std::string, SoundStage::Sound>;
-
-std::future<Sounds> decodeInBackground(std::vector<fs::path> files) {
-  return std::async(std::launch::async, [files = std::move(files)] {
-    Sounds sounds;
-    for (const fs::path& file : files) sounds[file.stem().string()] = std::make_shared<Samples>(readOgg(file));
-    return sounds;
-  });
-}
-
-bool ready(const std::future<Sounds>& job) {
-  return job.valid() && job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-/// Effects are all decoded at launch; music is decoded when it is asked for and dropped when it has faded out.
+/// Sounds stay packed, and the device's thread decodes them as they play. Effects are all read at launch; music is read
+/// when it is asked for and dropped when it has faded out.
 class SoundDevice final : public AudioOutput {
  public:
   explicit SoundDevice(fs::path assets) : assets_(std::move(assets)) {}
@@ -57,27 +44,35 @@ class SoundDevice final : public AudioOutput {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device_ == 0) return false;
 
-    effectsJob_ = decodeInBackground({fs::directory_iterator(assets_ / "sounds"), fs::directory_iterator()});
+    for (const auto& file : fs::directory_iterator(assets_ / "sounds")) {
+      effects_.try_emplace(file.path().stem().string(), file.path());
+    }
     setPaused(false);
     return true;
   }
 
   void playEffect(const std::string& name) override {
-    if (effectsJob_.valid()) effects_ = effectsJob_.get();
     const auto effect = effects_.find(name);
     if (effect == effects_.end()) throw AssetError("there is no sound " + name + " in " + assets_.string());
+    SoundStage::Sound sound = effect->second.stream();
     const std::scoped_lock lock(mutex_);
-    stage_.playEffect(effect->second);
+    stage_.playEffect(name, std::move(sound));
   }
 
   void setMusic(const std::vector<MusicTrack>& tracks) override {
-    const std::scoped_lock lock(mutex_);
-    stage_.keepMusic(tracks);
-    std::erase_if(waiting_, [&](const MusicTrack& track) { return !contains(tracks, track); });
+    std::vector<std::pair<MusicTrack, SoundStage::Sound>> added;
     for (const MusicTrack& track : tracks) {
-      if (!contains(music_, track) && !stage_.holds(track)) waiting_.push_back(track);
+      if (std::ranges::find(music_, track) != music_.end()) continue;
+      added.emplace_back(track, OggFile(assets_ / "music" / (track.name + ".ogg")).stream());
     }
     music_ = tracks;
+
+    // One lock for all, so that layers asked for together start together.
+    const std::scoped_lock lock(mutex_);
+    stage_.keepMusic(tracks);
+    for (auto& [track, sound] : added) {
+      if (!stage_.holds(track)) stage_.startMusic(track, std::move(sound));
+    }
   }
 
   void setVolume(AudioBus bus, int decibels) override {
@@ -88,51 +83,31 @@ class SoundDevice final : public AudioOutput {
   void setPaused(bool paused) override { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
 
   void update() override {
-    if (ready(effectsJob_)) effects_ = effectsJob_.get();
-    if (ready(musicJob_)) startWaiting(musicJob_.get());
-    if (!musicJob_.valid() && !waiting_.empty()) decodeWaiting();
-
     std::vector<SoundStage::Sound> finished;  // outlives the lock, so that freeing never holds up the device
     const std::scoped_lock lock(mutex_);
+    if (failure_) std::rethrow_exception(failure_);
     finished = stage_.takeFinished();
   }
 
  private:
-  static bool contains(const std::vector<MusicTrack>& tracks, const MusicTrack& track) {
-    return std::ranges::find(tracks, track) != tracks.end();
-  }
-
   static void fill(void* self, Uint8* buffer, int bytes) {
     auto& device = *static_cast<SoundDevice*>(self);
     const std::scoped_lock lock(device.mutex_);
-    device.stage_.render({reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
-  }
-
-  // One job for all, so that layers asked for together start together.
-  void decodeWaiting() {
-    std::vector<fs::path> files;
-    for (const MusicTrack& track : waiting_) files.push_back(assets_ / "music" / (track.name + ".ogg"));
-    musicJob_ = decodeInBackground(std::move(files));
-  }
-
-  void startWaiting(const Sounds& decoded) {
-    const std::scoped_lock lock(mutex_);
-    for (const MusicTrack& track : waiting_) {
-      if (decoded.contains(track.name)) stage_.startMusic(track, decoded.at(track.name));
+    try {
+      device.stage_.render({reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
+    } catch (const AssetError&) {
+      device.failure_ = std::current_exception();
     }
-    std::erase_if(waiting_, [&](const MusicTrack& track) { return decoded.contains(track.name); });
   }
 
   fs::path assets_;
   SDL_AudioDeviceID device_ = 0;
-  Sounds effects_;
-  std::vector<MusicTrack> music_;    // all that is to sound
-  std::vector<MusicTrack> waiting_;  // the part of it that is not decoded yet
-  std::future<Sounds> effectsJob_;
-  std::future<Sounds> musicJob_;
+  std::map<std::string, OggFile> effects_;
+  std::vector<MusicTrack> music_;  // all that is to sound
 
-  std::mutex mutex_;  // guards the stage, which the device's thread renders
+  std::mutex mutex_;  // guards what follows, which the device's thread uses
   SoundStage stage_;
+  std::exception_ptr failure_;
 };
 
 }  // namespace

@@ -33,7 +33,7 @@ std::size_t levelFor(const Picture& picture, float zoom) {
 
 TextureCache::TextureCache(SDL_Renderer& renderer, Loading loading) : renderer_(renderer), loading_(loading) {
 #ifdef __GLIBC__
-  // Left to itself, it would keep the memory of freed pictures and music instead of giving it back.
+  // Left to itself, it would keep the memory of freed pictures instead of giving it back.
   mallopt(M_MMAP_THRESHOLD, kMebibyte);
 #endif
 }
