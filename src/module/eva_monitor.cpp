@@ -110,6 +110,7 @@ void PushButton_Map1_2_EVAMonitor(GameManager& game) {
     game.setShown(kAntennaQuestion.button, !state.flag_Ans05);
   }
   showRadar(game);
+  showNextTask(game);
   if (armsAutomatic(state)) offerCoreModuleQuestion(game);
 }
 

@@ -23,6 +23,8 @@ inline constexpr Element kArmsManualSign = CI_map1_2[28];
 void EVAUnit_MainMonitor_Rader_ON(GameManager& game);
 /// Draws each finished robot arm, idle or at work.
 void showArmsOnRadar(GameManager& game);
+/// Names on the EVA monitor what the player should do next.
+void showNextTask(GameManager& game);
 
 void registerEvaMonitor(GameManager& game);
 void registerEvaQuestions(GameManager& game);

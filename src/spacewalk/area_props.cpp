@@ -34,6 +34,7 @@ constexpr Corner kBase{.props = map2_9, .cartridgeLevel = 2, .cartridgeFound = &
                        .companion = 4, .companionUsed = &State::flag_Use04};
 // clang-format on
 
+constexpr Element kUfoPowerNeeded{"ufoPowerNeeded"};
 constexpr Element kBaseAtLevel3 = map2_9[10];
 
 constexpr Element kLooseItem3 = map2_2[0];
@@ -76,6 +77,11 @@ void setUpCorner(GameManager& game, const Corner& corner) {
   if (state.*corner.companionUsed) {
     showNextDecoration(game, corner.companion, corner.props[CornerProp::FirstDecoration]);
   }
+}
+
+void setUpUfo(GameManager& game) {
+  setUpCorner(game, kUfo);
+  game.setShown(kUfoPowerNeeded, game.state.PU_Level < 3);
 }
 
 void setUpBase(GameManager& game) {
@@ -157,7 +163,7 @@ struct Area {
 
 // clang-format off
 constexpr Area kAreas[kAreaCount] = {
-    {[](GameManager& game) { setUpCorner(game, kUfo); },
+    {setUpUfo,
      [](GameManager& game) { clearCorner(game, kUfo); }},
     {setUpAntennaArea,
      [](GameManager& game) { game.hide(kLooseItem3, kLooseReflector, kRecipe10); }},

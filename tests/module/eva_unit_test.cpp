@@ -97,6 +97,53 @@ TEST_F(EvaUnit, TheMonitorDrawsEachPartAsFittedOrMissing) {
   }
 }
 
+TEST_F(EvaUnit, TheMonitorNamesOneNextTaskAtEveryStage) {
+  using S = State;
+  struct Stage {
+    int level;
+    /// On top of the stages before.
+    std::vector<Flag> done;
+    std::string task;
+  };
+  // clang-format off
+  const Stage stages[] = {
+      {0, {}, "solve_locks"},
+      {0, {&S::flag_Ans03, &S::flag_Ans04}, "fetch_wing_parts"},
+      {0, {&S::Flag1_PowLv0_AllAttach}, "raise_power"},
+      {1, {}, "upper_hatch"},
+      {1, {&S::flag_Ans05}, "fit_dish"},
+      {1, {&S::Flag1_Reflector01_Attach}, "lower_hatch"},
+      {1, {&S::flag_Ans08}, "solve_locks"},
+      {2, {}, "fetch_core"},
+      {2, {&S::Flag1_Deb_CoreM}, "dock_core"},
+      {2, {&S::Flag1_CoreM_Attach}, "arms_adrift"},
+      {2, {&S::Flag1_EVA_Arms_Start, &S::Flag_ArmL1_Attach}, "arms_adrift"},
+      {2, {&S::Flag_ArmR1_Attach}, "solve_locks"},
+      {3, {}, "arms_manual"},
+      {3, {&S::Flag1_ArmL_Auto, &S::Flag1_ArmR_Auto}, "open_core"},
+      {3, {&S::flag_Ans14}, "unlock_cockpit"},
+      {4, {}, "fly_home"},
+  };
+  // clang-format on
+  std::vector<Flag> done;
+  for (const Stage& stage : stages) {
+    done.insert(done.end(), stage.done.begin(), stage.done.end());
+    State progress = atEvaUnit(stage.level);
+    setAll(progress, done);
+    startWith(progress);
+    tapAndWait({kOpenMonitor}, 2s);
+    std::vector<std::string> tasks;
+    engine().scene().object(CI_map1_2[1]).forEach([&](const SceneObject& object) {
+      if (!object.caption || !object.visible()) return;
+      const std::string_view key = object.caption->key;
+      const bool isLabel = key == "eva.unit" || key == "eva.power_level" || key == "eva.done" || key == "eva.to_do";
+      if (key.starts_with("eva.") && !isLabel && !key.starts_with("eva.tier")) tasks.emplace_back(key);
+    });
+    EXPECT_THAT(tasks, ElementsAre("eva." + stage.task)) << "level " << stage.level;
+    EXPECT_EQ(visible(Element{"evaWingTips"}), stage.level == 3) << stage.task;
+  }
+}
+
 TEST_F(EvaUnit, TheRadarStartsAtTheFirstLookAfterTheReflectorIsFitted) {
   State progress = atEvaUnit(1);
   progress.flag_Ans05 = progress.Flag1_TopArm_ON = progress.Flag1_Reflector01_Attach = true;

@@ -33,6 +33,23 @@ class AreaPropsTest : public GameTest {
   }
 };
 
+TEST_F(AreaPropsTest, APlaceShowsThePowerLevelItNeedsUntilItCanBeVisited) {
+  const auto badge = [this](ElementArray corner) {
+    std::string level;
+    engine().scene().object(corner[0]).forEach([&](const SceneObject& object) {
+      if (object.caption && object.visible()) level += object.caption->value;
+    });
+    return level;
+  };
+  for (int level = 1; level <= 3; ++level) {
+    startOutside(poweredModule(level));
+    flyTo(*this, {1});
+    EXPECT_EQ(badge(map2_1), level < 3 ? "3" : "");
+    flyTo(*this, {2, 3});
+    EXPECT_EQ(badge(map2_3), level < 2 ? "2" : "");
+  }
+}
+
 TEST_F(AreaPropsTest, EachSolvedLockSetsMoreWingPiecesAdrift) {
   struct Case {
     int level;
