@@ -45,7 +45,6 @@ void Map2_1_Alian_Wait01(GameManager& game) { game.animate(CI_Map2_UFO_Alian01, 
 
 void furnishUfo(GameManager& game) {
   const State& state = game.state;
-  game.play(kUfoEnteredSound);
   game.setShown(kAllInOneCartridge, !state.Flag_CareCTG_AllInOne_Get);
   if (state.Flag_CareCTG_AllInOne_Get) game.setShown(kRecipe12, !state.Flag_RecipeCTG12_Get);
   // The alien comes out once both of its presents are in use.
@@ -57,7 +56,6 @@ void furnishUfo(GameManager& game) {
 }
 
 void furnishLab(GameManager& game) {
-  game.hide(kBlossomsAndClue);
   if (game.state.PU_Level < kExtrasLevel) return;
   game.setShown(kGrowLight, !game.state.flag_Deb_Plant01);
   if (game.state.flag_Deb_Plant01) game.hide(kSeed);
@@ -111,6 +109,10 @@ struct Place {
 
   /// What a tap does one power level too early.
   Handler evade = nullptr;
+  /// Heard as the close-up opens, before anything in it moves.
+  std::optional<Element> greeting;
+  /// Left over from the last visit, and gone before the close-up comes in.
+  std::optional<ElementRange> clearedOnEntry;
   /// Seen from the area, and lit like the place itself.
   std::optional<Element> cargo;
   /// What goes at the back button's tap, and what goes with the close-up.
@@ -124,11 +126,12 @@ constexpr Place kPlaces[] = {
     {.area = map2_1, .closeUp = CI_map2_1, .figure = map2_Chara[12], .visiting = &State::inMap2_UFO, .level = 3,
      .button = "PushButton_Map2_1_UFO", .approachClip = "Map2_1_UFO_Comming01",
      .entrySteps = "Map2_1_Move_UFO", .backSteps = "UFO_Back_map2_1_", .backButton = "PushButton_Map2_UFO_Back01",
-     .furnish = furnishUfo, .evade = flyOff},
+     .furnish = furnishUfo, .evade = flyOff, .greeting = kUfoEnteredSound},
     {.area = map2_3, .closeUp = CI_map2_3, .figure = map2_Chara[13], .visiting = &State::inMap2_LabM, .level = 2,
      .button = "PushButton_Map2_3_LabModule", .approachClip = "Map2_3_LabM_Comming01",
      .entrySteps = "Map2_3_Move_LabM", .backSteps = "LabM_Back_map2_3_", .backButton = "PushButton_Map2_LabM_Back01",
-     .furnish = furnishLab, .clearedOnLeaving = CI_map2_3.range(kWatering.index, kBlossomsAndClue.last)},
+     .furnish = furnishLab, .clearedOnEntry = kBlossomsAndClue,
+     .clearedOnLeaving = CI_map2_3.range(kWatering.index, kBlossomsAndClue.last)},
     {.area = map2_7, .closeUp = CI_map2_7, .figure = map2_Chara[14], .visiting = &State::inMap2_Rocket, .level = 2,
      .button = "PushButton_Map2_7_TreeRocket", .approachClip = "Map2_7_Rocket_Comming01",
      .entrySteps = "Map2_7_Move_Rocket", .backSteps = "Rocket_Back_map2_7_", .backButton = "PushButton_Map2_Rocket_Back01",
@@ -156,9 +159,11 @@ void approach(GameManager& game, const Place& place) {
 }
 
 void enter(GameManager& game, const Place& place) {
+  if (place.greeting) game.play(*place.greeting);
   game.state.*place.visiting = true;
   game.hide(kFigure, place.figure, place.closeUp[kPageCloseButton]);
   game.show(place.closeUp[kRoot], place.closeUp[kBackdrop]);
+  if (place.clearedOnEntry) game.hide(*place.clearedOnEntry);
   game.animate(place.closeUp[kBackdrop], "CI_Map2_BG_In01");
   place.furnish(game);
   game.after(1s, numbered(place.entrySteps, 2));
