@@ -157,6 +157,10 @@ TEST_F(AdvertTest, InterstitialSwitchedOffOrNotLoadedLetsThePlayerLeave) {
 TEST_F(AdvertTest, BannersCoverNoButton) {
   resume();
   const std::size_t reachable = buttons().size();
+  // The switches are read only when the banners next start, and there is nothing yet to destroy.
+  for (const char* handler : {"PushButton_Banner1OFF", "PushButton_Banner2OFF", "Banner1Destroy"}) call(handler);
+  wait(1s);
+  EXPECT_THAT(happened(EventKind::Info), Not(Contains(testing::StartsWith("Banner view"))));
   for (const char* handler : {"Banner1Start", "Banner1Start", "Banner2Start"}) call(handler);
   ASSERT_EQ(buttons().size(), reachable);
   for (const ReachableButton& button : buttons()) EXPECT_GE(button.point.y - button.size.y / 2, 150);

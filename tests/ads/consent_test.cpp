@@ -31,6 +31,8 @@ TEST_F(ConsentTest, ARefusalIsPassedOnAndOutlastsARestart) {
   tapAndWait({"PushButton_UI_Setting", "PushButton_Restart", "PushButton_RestartCheck_Yes"}, 3s);
   relaunch();
   EXPECT_FALSE(canTap("ConsentRefuse"));
+  call("LoadAndShowConsentForm");
+  EXPECT_FALSE(canTap("ConsentRefuse"));
   EXPECT_THAT(told(), testing::Not(testing::Contains("has-user-consent true")));
 }
 
