@@ -135,6 +135,19 @@ TEST_F(Care, TheLeftBoxShutsWithItsPaperAndKeepsItsDoorHoweverSoon) {
   }
 }
 
+TEST_F(Care, LeavingTheWallShutsBothBoxesAndOnlyTheLeftDoorIsHeard) {
+  State progress = poweredModule(2);
+  progress.flag_Use03 = true;
+  begin(progress);
+  tapAndWait({kLeftBox, kRightBox}, 2s);
+  EXPECT_TRUE(canTap(kPaper) && canTap(kAroma));
+  EXPECT_THAT(soundsOf(kArrow, 1s), ElementsAre("0 SE_UI[1]", "0 SE_BG[4]", "1000 SE_UI[13]", "1000 SE_UI[13]"));
+  EXPECT_FALSE(state().Flag_Map1_3StockL_Open || state().Flag_Map1_3StockR_Open);
+  tapAndWait({"PushButton_MapMove_Right"}, 2s);
+  EXPECT_TRUE(canTap(kLeftBox) && canTap(kRightBox));
+  EXPECT_FALSE(canTap(kPaper) || canTap(kAroma));
+}
+
 TEST_F(Care, TheMenuOffersWhatIsInstalledOnePageAtATime) {
   begin(poweredModule(2), 2);
   tapAndWait({kCapsule, "PushButton_CI_BUCC_Menu_Sleep", "PushButton_CI_BUCC_Menu_Clean"});

@@ -108,6 +108,13 @@ TEST_F(LifeWall, TheLeftBoxHoldsAPaperThatIsFoldedEveryTime) {
   }
 }
 
+TEST_F(LifeWall, ABoxLeftOpenIsStillOpenOnReturn) {
+  startHere(poweredModule(1));
+  tapAndWait({kLeftBox}, 2s);
+  tapAndWait({"PushButton_MapMove_Left", "PushButton_MapMove_Right"}, 2s);
+  EXPECT_TRUE(state().Flag_LU_StockBoxL_Open && canTap("PushButton_map1_4_Que06"));
+}
+
 TEST_F(LifeWall, TheRightBoxAsksForItsCodeThenGivesACartridgeThenTheFilms) {
   startHere(poweredModule(1));
   tapAndWait({kRightBox}, 2s);
