@@ -10,10 +10,14 @@
 namespace perigee {
 namespace {
 
-/// However short it was, a spacewalk leaves the character hungry, grubby, sleepy and tense.
-void takeToll(State& state) {
-  if (state.Life_Stamina >= 1) --state.Life_Stamina;
+constexpr Element kHeartSpent = map1_H[21];
+
+/// However short it was, a spacewalk leaves the character hungry, grubby, sleepy and tense. Says whether a heart went.
+bool takeToll(State& state) {
   state.Flag_Body_Clean = state.Flag_Body_Refresh = state.Flag_Body_Relax = false;
+  if (state.Life_Stamina < 1) return false;
+  --state.Life_Stamina;
+  return true;
 }
 
 void Back_Map1_H1_04(GameManager& game) {
@@ -34,7 +38,8 @@ void Back_Map1_H1_03(GameManager& game) {
   game.after(1s, Back_Map1_H1_04);
   game.state.inModule = true;
   game.state.inSpace = false;
-  takeToll(game.state);
+  // The heart is seen to leave once the fade lifts, as the character leaves the airlock.
+  game.setShown(kHeartSpent, takeToll(game.state));
 }
 
 void Back_Map1_H1_02(GameManager& game) {

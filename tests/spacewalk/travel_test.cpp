@@ -13,6 +13,8 @@ using testing::IsEmpty;
 
 constexpr std::string_view kMonitor = "PushButton_CI_EVA_EMUnitMonitor";
 constexpr std::string_view kGoIn = "PushButton_CI_EMUnit_BackModule";
+/// Seen leaving the character's stamina on the way back in.
+constexpr Element kHeartSpent = map1_H[21];
 
 class TravelTest : public GameTest {
  protected:
@@ -132,6 +134,20 @@ TEST_F(TravelTest, OutOfMovesAnyArrowReelsTheCharacterIn) {
   EXPECT_EQ(state().MapNo, MAP_1_H1);
   EXPECT_EQ(state().Life_Stamina, 0);
   EXPECT_FALSE(shown(kOutOfMovesOverlay));
+}
+
+TEST_F(TravelTest, AHeartIsSeenToLeaveOnlyWhenOneIsSpent) {
+  State progress = poweredModule(0);
+  progress.Life_Stamina = 1;
+  startWith(progress);
+  goOutside(*this);
+  EXPECT_FALSE(visible(kHeartSpent));
+  comeInside(*this);
+  EXPECT_TRUE(visible(kHeartSpent));
+  goOutside(*this);
+  comeInside(*this);
+  EXPECT_EQ(state().Life_Stamina, 0);
+  EXPECT_FALSE(shown(kHeartSpent));
 }
 
 TEST_F(TravelTest, TheLastMoveToTheExteriorLeavesOnlyTheMonitor) {
