@@ -3,6 +3,12 @@
 #include "core/flag_families.h"
 
 namespace perigee {
+namespace {
+
+constexpr int kLockedLook = 4;
+constexpr int kSolvedLook = 5;
+
+}  // namespace
 
 ElementArray lockPanel(int lock) {
   static constexpr std::string_view kNames[kLockCount] = {"CI_Ans01", "CI_Ans02", "CI_Ans03", "CI_Ans04", "CI_Ans05",
@@ -15,6 +21,12 @@ void openLock(GameManager& game, int lock) {
   game.play(UiSound::Move);
   game.show(lockPanel(lock).range(0, 1));
   game.state.*kLockHintFlags[lock - 1] = true;
+}
+
+void showLockLook(GameManager& game, int lock) {
+  const bool solved = game.state.*kLockSolvedFlags[lock - 1];
+  game.setShown(lockPanel(lock)[kLockedLook], !solved);
+  game.setShown(lockPanel(lock)[kSolvedLook], solved);
 }
 
 }  // namespace perigee

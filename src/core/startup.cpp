@@ -2,6 +2,7 @@
 
 #include "core/bars.h"
 #include "core/flag_families.h"
+#include "core/lock_panel.h"
 #include "core/module_light.h"
 #include "core/music.h"
 #include "core/power_wall.h"
@@ -70,6 +71,7 @@ void resumeGame(GameManager& game) {
     Map1_Pow_LightOFF(game);
   }
   showModuleProgress(game);
+  for (int lock = 1; lock <= kLockCount; ++lock) showLockLook(game, lock);
   if (!roomToResumeIn(state.MapNo)) resumeIn(game, MAP_1_1);
   if (const auto room = roomToResumeIn(state.MapNo)) resumeIn(game, *room);
   UIItemIcon_Update(game);

@@ -9,9 +9,6 @@
 namespace perigee {
 namespace {
 
-constexpr int kLockedLook = 4;
-constexpr int kSolvedLook = 5;
-
 struct Opener {
   std::string_view button;
   int lock;
@@ -58,10 +55,9 @@ class Mechanism {
     // Counted twice, a lock would release its tier while another is still shut.
     if (solved) return;
     game_.play(UiSound::Success);
-    game_.hide(lockPanel(lock_.number)[kLockedLook]);
-    game_.show(lockPanel(lock_.number)[kSolvedLook]);
-    game_.state.*kLockHintFlags[lock_.number - 1] = false;
     solved = true;
+    showLockLook(game_, lock_.number);
+    game_.state.*kLockHintFlags[lock_.number - 1] = false;
     ++(game_.state.*lock_.tier);
     startLockReward(game_, lock_.number);
     game_.after(100ms, MakeSavePoint);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "core/flag_families.h"
@@ -11,6 +12,35 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Names = std::vector<std::string>;
+
+/// Where the scene shows a lock's clue: a close-up or page, or what opens one in a room or a visit. Each holds a done
+/// seal of that lock. The monitor's questions leave it once solved, and lock 01's and 07's pages close for good.
+struct CluePlace {
+  int lock;
+  Element place;
+};
+
+constexpr Element kWindowViews = BGPanelCtrl[8];
+constexpr Element kPowerWall = BGPanelCtrl[1];
+constexpr Element kEvaWall = BGPanelCtrl[2];
+constexpr Element kLifeWall = BGPanelCtrl[4];
+
+constexpr CluePlace kCluePlaces[] = {
+    {1, {"CI_Ans01", 1}}, {2, CI_map1_W[2]},    {2, kWindowViews},   {3, CI_map1_W[3]},   {3, kWindowViews},
+    {4, CI_map1_W[4]},    {4, kWindowViews},    {5, CI_map1_2[23]},  {6, CI_map1_4[67]},  {6, CI_map1_4[68]},
+    {6, map1_4[75]},      {7, {"CI_Ans07", 1}}, {8, CI_map1_2[27]},  {9, CI_map1_2[19]},  {9, kEvaWall},
+    {10, CI_map1_4[35]},  {10, kLifeWall},      {11, CI_map1_4[66]}, {11, map1_4[89]},    {12, CI_map1_3[15]},
+    {12, map1_3[65]},     {13, map1_1[51]},     {13, map1_1[52]},    {13, map1_1[53]},    {13, map1_1[54]},
+    {13, map1_1[55]},     {13, map1_1[56]},     {13, map1_1[57]},    {13, map1_1[58]},    {14, CI_map1_2[32]},
+    {15, CI_map2_3[10]},  {15, CI_map1_1[14]},  {15, kPowerWall},    {15, CI_map2_9[10]}, {15, CI_map2_9[7]},
+};
+
+bool isWithin(const SceneObject& object, const SceneObject& place) {
+  for (const SceneObject* step = &object; step != nullptr; step = step->parent) {
+    if (step == &place) return true;
+  }
+  return false;
+}
 
 class Locks : public GameTest {
  protected:
@@ -37,6 +67,23 @@ class Locks : public GameTest {
 
   void turnTo(int lock, int dial, const Picture* symbol) {
     for (int turn = 0; turn < 10 && symbolOn(lock, dial) != symbol; ++turn) tap(dialHandler(lock, dial));
+  }
+
+  /// The seals that the lock stamps on its clues' emblems.
+  std::vector<const SceneObject*> sealsOf(int lock) {
+    std::vector<const SceneObject*> seals;
+    for (const SceneObject::Follower& follower : engine().scene().object(lockPanel(lock)[5]).followers) {
+      if (follower.object->name == "done_seal") seals.push_back(follower.object);
+    }
+    return seals;
+  }
+
+  /// Each seal shows for as long as its lock is solved.
+  void expectSealsAsTheLocksAre() {
+    for (int lock = 1; lock <= kLockCount; ++lock) {
+      SCOPED_TRACE(lock);
+      for (const SceneObject* seal : sealsOf(lock)) EXPECT_EQ(seal->shown, state().*kLockSolvedFlags[lock - 1]);
+    }
   }
 };
 
@@ -157,6 +204,41 @@ TEST_F(Locks, RewardsKeepTheirTimeAndHandControlBack) {
   EXPECT_TRUE(state().flag_Item01_OnOff && state().Flag1_TopArm_ON && state().Flag1_UnderJoint_ON &&
               state().Flag1_CoreM_HatchOpen);
   EXPECT_TRUE(visible(CI_Items[12]));
+}
+
+TEST_F(Locks, EveryClueIsStampedDoneFromTheMomentItsLockOpensAndAfterARelaunch) {
+  for (const auto& [lock, place] : kCluePlaces) {
+    SCOPED_TRACE(place.name());
+    const SceneObject& where = engine().scene().object(place);
+    EXPECT_TRUE(
+        std::ranges::any_of(sealsOf(lock), [&where](const SceneObject* seal) { return isWithin(*seal, where); }));
+  }
+
+  startWith(poweredModule(2));
+  expectSealsAsTheLocksAre();
+  open(9);
+  solveLock(*this, 9);
+  expectSealsAsTheLocksAre();
+  EXPECT_TRUE(std::ranges::all_of(sealsOf(9), &SceneObject::shown));
+  quitAndResume();
+  expectSealsAsTheLocksAre();
+  EXPECT_TRUE(std::ranges::all_of(sealsOf(9), &SceneObject::shown));
+}
+
+TEST_F(Locks, APlayerSeesTheSealOnTheClueOfAnOpenLockButNotOnTheNextOne) {
+  startWith(poweredModule(1));
+  tapAndWait({"PushButton_MapMove_Down", "PushButton_Map1_W_Que02"}, 3s);
+  const auto sealShown = [this](Element clue) {
+    bool found = false;
+    engine().scene().object(clue).forEach(
+        [&found](const SceneObject& object) { found = found || (object.name == "done_seal" && object.visible()); });
+    return found;
+  };
+  EXPECT_TRUE(visible(CI_map1_W[2]) && sealShown(CI_map1_W[2]));
+  tapAndWait({"PushButton_Close_CI_Map1_W", "PushButton_MapMove_Up", "PushButton_MapMove_Right"}, 3s);
+  tapAndWait({"PushButton_map1_2_Que09"});
+  EXPECT_TRUE(visible(CI_map1_2[19]));
+  EXPECT_FALSE(sealShown(CI_map1_2[19]));
 }
 
 TEST_F(Locks, TheUnitsLocksAreOpenedFromTheirWallsAndGoOnceSolved) {
