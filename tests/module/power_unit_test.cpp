@@ -1,4 +1,5 @@
 #include "core/flag_families.h"
+#include "platform/draw_list.h"
 #include "support/progress.h"
 #include "support/wall_test.h"
 
@@ -144,6 +145,26 @@ TEST_F(PowerUnit, TheCardsTurnBackEachInItsOwnTime) {
   tapAndWait({"PushButton_Map1_1_Que13_1ON", "PushButton_Map1_1_Que13_4ON"}, 1700ms);
   EXPECT_TRUE(canTap("PushButton_Map1_1_Que13_1ON") && visible(map1_1[58]));
   EXPECT_FALSE(canTap("PushButton_Map1_1_Que13_4ON") || visible(map1_1[55]));
+}
+
+TEST_F(PowerUnit, ATurnedCardComesUpLargeEnoughToWatchItsSlitAndClearOfTheOthers) {
+  constexpr float kCardWidth = 144;
+  startWith(poweredModule(3));
+  for (const char* card : {"1", "2", "3", "4"}) tap(std::string("PushButton_Map1_1_Que13_") + card + "ON");
+  wait(1s);
+  engine().scene().posedRoot();
+  DrawList sprites;
+  appendSprites(engine().scene().object(map1_1[50]), engine().localization().current(), sprites);
+  std::vector<Rect> turned;
+  for (const Sprite& sprite : sprites) {
+    if (sprite.picture != nullptr && sprite.picture->name == "late_clues/card")
+      turned.push_back(sprite.transform.bounds(sprite.extent));
+  }
+  ASSERT_EQ(turned.size(), 4);
+  for (std::size_t card = 0; card < turned.size(); ++card) {
+    EXPECT_GT(turned[card].width(), 1.7 * kCardWidth) << card;
+    for (std::size_t other = 0; other < card; ++other) EXPECT_TRUE(turned[card].intersect(turned[other]).empty());
+  }
 }
 
 TEST_F(PowerUnit, TheNoteIsWithinReachOnlyWhileTheMonitorIsLowered) {
