@@ -4,9 +4,12 @@
 
 namespace perigee {
 
-// What the character says of the dark, once in each run of the scene.
+// What the character says in the dark: once in each run of the scene, and once more at each step on the way out of it.
 void CI_Comm01_Disp_1(GameManager& game);
 void CI_Comm02_Disp_1(GameManager& game);
+
+/// The system woke or its paddles came back: each bubble may speak again, of what comes next.
+void commentOnNextStep(GameManager& game);
 
 void registerComments(GameManager& game);
 

@@ -1,3 +1,4 @@
+#include "core/comments.h"
 #include "core/module_animations.h"
 #include "core/module_light.h"
 #include "core/music.h"
@@ -25,6 +26,7 @@ void Map1_1_MM_PowerON02(GameManager& game) {
   game.hide(kBootScreen);
   game.show(kMonitorButton);
   game.state.Flag1_SysPow_Start = true;
+  commentOnNextStep(game);
 }
 
 void PushButton_Map1_1_MM_PowerON(GameManager& game) {

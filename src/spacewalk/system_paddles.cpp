@@ -1,5 +1,6 @@
 #include "spacewalk/system_paddles.h"
 
+#include "core/comments.h"
 #include "core/outside_animations.h"
 #include "core/outside_display.h"
 #include "spacewalk/fitting.h"
@@ -12,7 +13,11 @@ std::string withCorner(std::string_view prefix, const SystemPaddle& paddle, std:
   return std::string(prefix).append(paddle.corner).append(suffix);
 }
 
-void PowOffDeb_AllCheck(GameManager& game) { checkAssembly(game, kSystemPaddles); }
+void PowOffDeb_AllCheck(GameManager& game) {
+  const bool wereAdrift = !game.state.Flag1_PowOFF_AllAttach;
+  checkAssembly(game, kSystemPaddles);
+  if (wereAdrift && game.state.Flag1_PowOFF_AllAttach) commentOnNextStep(game);
+}
 
 // The arrows are left alone: a paddle can be caught before they have first appeared.
 void take(GameManager& game, const SystemPaddle& paddle) {

@@ -1,3 +1,4 @@
+#include "core/flag_families.h"
 #include "core/floating_parts.h"
 #include "support/game_test.h"
 #include "support/progress.h"
@@ -82,6 +83,32 @@ TEST_F(MovesTest, TheCommentOnTheDarkIsMadeOnce) {
   go("Right");
   wait(2500ms);
   EXPECT_FALSE(visible(CI_Comment[1]));
+}
+
+TEST_F(MovesTest, EachStepOutOfTheDarkIsCommentedOnOnceMore) {
+  resume();
+  wait(100ms);
+  tap("PushButton_Map1_1_MM_PowerON");
+  wait(1900ms);
+  EXPECT_TRUE(visible(CI_Comment[11]));
+  wait(1200ms);
+  EXPECT_TRUE(visible(CI_Comment[12]) && !visible(CI_Comment[11]));
+  wait(3s);
+  EXPECT_FALSE(visible(CI_Comment[1]));
+
+  go("Up");
+  wait(400ms);
+  EXPECT_TRUE(visible(CI_Comment[22]));
+  wait(3s);
+  for (const Flag paddle : kSystemPaddleFlags) state().*paddle = true;
+  call("PowOffDeb_AllCheck");
+  go("Down");
+  wait(2s);
+  EXPECT_TRUE(visible(CI_Comment[13]));
+  wait(3s);
+  go("Up");
+  wait(400ms);
+  EXPECT_TRUE(visible(CI_Comment[23]));
 }
 
 }  // namespace
