@@ -1,3 +1,4 @@
+#include "core/core_module.h"
 #include "core/eva_wall.h"
 #include "core/flag_families.h"
 #include "module/eva_unit.h"
@@ -21,9 +22,10 @@ enum class Task {
   OpenCoreModule,
   UnlockCockpit,
   FlyHome,
+  FetchCocoDecoration,
 };
 
-constexpr ElementRange kTaskLines = ElementArray{"evaTask"}.range(0, static_cast<int>(Task::FlyHome));
+constexpr ElementRange kTaskLines = ElementArray{"evaTask"}.range(0, static_cast<int>(Task::FetchCocoDecoration));
 constexpr Element kWingTipsSign{"evaWingTips"};
 
 constexpr int kLocksInATier = 4;
@@ -41,6 +43,9 @@ bool armPartsAdrift(const State& state) {
          (state.PowLv2_Flo >= 2 && !(state.Flag_ArmL3_Attach && state.Flag_ArmR3_Attach));
 }
 
+/// Coco's decorations come one at a time, from the moment she joins; the last of them only just before the flight home.
+bool cocoDecorationAdrift(const State& state) { return state.flag_Item05 && !allSet(state, piecesFoundFlags(kCoco)); }
+
 Task nextTask(const State& state) {
   if (state.PU_Level < 1) return wingTask(state, 0);
 
@@ -56,6 +61,7 @@ Task nextTask(const State& state) {
   if (state.PU_Level == 2) return wingTask(state, 2);
 
   if (!state.flag_Ans14) return Task::OpenCoreModule;
+  if (cocoDecorationAdrift(state)) return Task::FetchCocoDecoration;
   return state.flag_Ans15 ? Task::FlyHome : Task::UnlockCockpit;
 }
 

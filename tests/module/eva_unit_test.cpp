@@ -121,7 +121,9 @@ TEST_F(EvaUnit, TheMonitorNamesOneNextTaskAtEveryStage) {
       {2, {&S::Flag_ArmR1_Attach}, "solve_locks"},
       {3, {}, "arms_manual"},
       {3, {&S::Flag1_ArmL_Auto, &S::Flag1_ArmR_Auto}, "open_core"},
-      {3, {&S::flag_Ans14}, "unlock_cockpit"},
+      {3, {&S::flag_Ans14, &S::flag_Item05}, "coco_decoration"},
+      {3, {&S::flag_Deb_I5Dc1, &S::flag_Deb_I5Dc2}, "coco_decoration"},
+      {3, {&S::flag_Deb_I5Dc3}, "unlock_cockpit"},
       {4, {}, "fly_home"},
   };
   // clang-format on
