@@ -34,10 +34,14 @@ class AreaPropsTest : public GameTest {
 };
 
 TEST_F(AreaPropsTest, APlaceShowsThePowerLevelItNeedsUntilItCanBeVisited) {
+  // The badge is the level meter, lit up to the level: its picture is named for it.
   const auto badge = [this](ElementArray corner) {
+    constexpr std::string_view kBadge = "life_unit/power_needed";
     std::string level;
     engine().scene().object(corner[0]).forEach([&](const SceneObject& object) {
-      if (object.caption && object.visible()) level += object.caption->value;
+      if (object.picture && object.visible() && object.picture->name.starts_with(kBadge)) {
+        level += object.picture->name.substr(kBadge.size());
+      }
     });
     return level;
   };
