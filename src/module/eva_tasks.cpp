@@ -43,7 +43,7 @@ bool armPartsAdrift(const State& state) {
          (state.PowLv2_Flo >= 2 && !(state.Flag_ArmL3_Attach && state.Flag_ArmR3_Attach));
 }
 
-/// Coco's decorations come one at a time, from the moment she joins; the last of them only just before the flight home.
+/// Once Coco joins, her decorations drift below the module one at a time, when little is left before the flight home.
 bool cocoDecorationAdrift(const State& state) { return state.flag_Item05 && !allSet(state, piecesFoundFlags(kCoco)); }
 
 Task nextTask(const State& state) {
