@@ -27,6 +27,9 @@ constexpr Element kWatering = CI_map2_3[8];
 constexpr ElementRange kBlossomsAndClue = CI_map2_3.range(9, 10);
 constexpr ElementRange kSeed = CI_map2_3.range(11, 12);
 constexpr Element kGrowLight = CI_map2_3[13];
+/// Her straw hat, daisy and rain boots, as the companion panel has them.
+constexpr Element kDewysDecorations[] = {CI_map2_3[14], CI_map2_3[15], CI_map2_3[16]};
+constexpr int kDewy = 4;
 
 constexpr Element kLooseItem4 = CI_map2_7[6];
 constexpr Element kTreeInBloom = CI_map2_7[7];
@@ -56,6 +59,11 @@ void furnishUfo(GameManager& game) {
 }
 
 void furnishLab(GameManager& game) {
+  // The planter stays in bloom once it has been watered, and the clue stays on the screen.
+  if (game.state.Flag1_LabM_Que15_1_ON) {
+    game.show(kBlossomsAndClue);
+    game.setShown(kSeed, !game.state.flag_Deb_Plant01);
+  }
   if (game.state.PU_Level < kExtrasLevel) return;
   game.setShown(kGrowLight, !game.state.flag_Deb_Plant01);
   if (game.state.flag_Deb_Plant01) game.hide(kSeed);
@@ -71,6 +79,9 @@ void CI_LabM_Use04_01(GameManager& game) {
 void PushButton_CI_Map2_LabM_Use04(GameManager& game) {
   if (!game.state.flag_Item04) return game.play(UiSound::Refused);
   game.play(UiSound::Catch);
+  for (std::size_t piece = 0; piece < std::size(kDewysDecorations); ++piece) {
+    game.setShown(kDewysDecorations[piece], game.state.*kCompanionFlags[kDewy - 1].decorations[piece]);
+  }
   game.show(kWatering);
   game.state.flag_Use04 = true;
   game.after(1s, CI_LabM_Use04_01);

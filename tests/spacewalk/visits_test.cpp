@@ -137,6 +137,7 @@ TEST_F(VisitsTest, WateringTheLabsPlanterShowsTheClueAndWakesTheSeedOnce) {
   constexpr auto kPlanter = "PushButton_CI_Map2_LabM_Use04";
   constexpr auto kSeed = "PushButton_CI_Map2_LabM_Plant01";
   constexpr Element kClue = CI_map2_3[10];
+  constexpr Element kBlossoms = CI_map2_3[9];
   startAt(kLab, poweredModule(3));
   enter(kLab);
   takeEvents();
@@ -149,8 +150,15 @@ TEST_F(VisitsTest, WateringTheLabsPlanterShowsTheClueAndWakesTheSeedOnce) {
   EXPECT_TRUE(state().flag_Use04 && state().Flag1_LabM_Que15_1_ON);
   EXPECT_TRUE(visible(kClue));
 
+  // The planter stays as it was watered, on this visit and after a relaunch.
   comeAgain(kLab);
-  EXPECT_FALSE(visible(kClue) || visible(CI_map2_3[8]));
+  EXPECT_TRUE(visible(kClue) && visible(kBlossoms) && canTap(kSeed));
+  EXPECT_FALSE(visible(CI_map2_3[8]));
+  quitAndResume();
+  goOutside(*this);
+  flyTo(*this, {kLab.area});
+  enter(kLab);
+  EXPECT_TRUE(visible(kClue) && visible(kBlossoms) && canTap(kSeed));
   collect(kSeed);
 
   comeAgain(kLab);
@@ -158,6 +166,16 @@ TEST_F(VisitsTest, WateringTheLabsPlanterShowsTheClueAndWakesTheSeedOnce) {
   tapAndWait({kPlanter});
   EXPECT_TRUE(visible(kClue));
   EXPECT_FALSE(canTap(kSeed));
+}
+
+TEST_F(VisitsTest, DewyWatersThePlanterInTheDecorationsSheHas) {
+  State progress = poweredModule(3);
+  progress.flag_Item04 = progress.flag_Item04_Deco1 = progress.flag_Item04_Deco3 = true;
+  startAt(kLab, progress);
+  enter(kLab);
+  tapAndWait({"PushButton_CI_Map2_LabM_Use04"}, 500ms);
+  EXPECT_TRUE(visible(CI_map2_3[14]) && visible(CI_map2_3[16]));
+  EXPECT_FALSE(visible(CI_map2_3[15]));
 }
 
 TEST_F(VisitsTest, TheFourthCompanionTurnsUpInTheRocketOnceTheThirdHasHelped) {
