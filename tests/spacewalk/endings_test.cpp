@@ -47,6 +47,17 @@ const Film kFilms[] = {
      "SE_End3[1]"},
 };
 
+/// Where it is drawn now, clips and all.
+Transform onScreen(const SceneObject& object) {
+  const Transform outer = object.parent == nullptr ? Placement{}.transform : onScreen(*object.parent);
+  return outer.nest(object.transform());
+}
+
+float opacityOnScreen(const SceneObject& object) {
+  const float own = object.opacity * object.pose.opacity.value_or(1);
+  return object.parent == nullptr ? own : own * opacityOnScreen(*object.parent);
+}
+
 class EndingsTest : public GameTest {
  protected:
   void SetUp() override { tap("ConsentAccept"); }
@@ -87,6 +98,26 @@ TEST_F(EndingsTest, EachWaitsInTheSkyThenLandsToItsOwnSoundsAndMusic) {
     wait(1ms);
     EXPECT_EQ(buttons().size(), 3U);
     EXPECT_THAT(timeline(EventKind::Sound, start), ElementsAreArray(film.sounds));
+  }
+}
+
+TEST_F(EndingsTest, NoFigureComesNearTheSidesOfTheScreen) {
+  constexpr float kClearance = 40;
+  constexpr Milliseconds kFrame = 100ms;
+  for (const Film& film : kFilms) {
+    SCOPED_TRACE(film.scene);
+    land(film);
+    for (Milliseconds played{0}; played < 40s; played += kFrame) {
+      wait(kFrame);
+      engine().scene().content().root->forEach([&](const SceneObject& object) {
+        if (object.picture == nullptr || !object.picture->name.starts_with("cast/")) return;
+        if (!object.visible() || opacityOnScreen(object) < 0.05F) return;
+        const Rect drawn = onScreen(object).bounds(object.extent());
+        if (drawn.bottom < 0 || drawn.top > kScreen.bottom) return;
+        EXPECT_GE(std::min(drawn.left, kScreen.right - drawn.right), kClearance)
+            << object.picture->name << " after " << played.count() << " ms";
+      });
+    }
   }
 }
 
