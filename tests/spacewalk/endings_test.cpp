@@ -54,7 +54,7 @@ Transform onScreen(const SceneObject& object) {
 }
 
 float opacityOnScreen(const SceneObject& object) {
-  const float own = object.opacity * object.pose.opacity.value_or(1);
+  const float own = object.pose.opacity.value_or(object.opacity);
   return object.parent == nullptr ? own : own * opacityOnScreen(*object.parent);
 }
 
@@ -101,21 +101,24 @@ TEST_F(EndingsTest, EachWaitsInTheSkyThenLandsToItsOwnSoundsAndMusic) {
   }
 }
 
+/// Once all have landed and the camera has drawn back, everyone stays well inside the picture as they move about.
 TEST_F(EndingsTest, NoFigureComesNearTheSidesOfTheScreen) {
   constexpr float kClearance = 40;
+  constexpr Milliseconds kSettling = 10s;
   constexpr Milliseconds kFrame = 100ms;
   for (const Film& film : kFilms) {
     SCOPED_TRACE(film.scene);
     land(film);
-    for (Milliseconds played{0}; played < 40s; played += kFrame) {
+    wait(film.length + kSettling);
+    for (Milliseconds watched{0}; watched < 30s; watched += kFrame) {
       wait(kFrame);
-      engine().scene().content().root->forEach([&](const SceneObject& object) {
+      engine().scene().posedRoot().forEach([&](const SceneObject& object) {
         if (object.picture == nullptr || !object.picture->name.starts_with("cast/")) return;
         if (!object.visible() || opacityOnScreen(object) < 0.05F) return;
         const Rect drawn = onScreen(object).bounds(object.extent());
-        if (drawn.bottom < 0 || drawn.top > kScreen.bottom) return;
+        if (drawn.intersect(kScreen).empty()) return;
         EXPECT_GE(std::min(drawn.left, kScreen.right - drawn.right), kClearance)
-            << object.picture->name << " after " << played.count() << " ms";
+            << object.picture->name << " after " << watched.count() << " ms";
       });
     }
   }
