@@ -47,6 +47,25 @@ TEST_F(TitleTest, StudioLogoHasItsSound) {
   EXPECT_THAT(happened(EventKind::Sound), ElementsAre("SE_Title[0]"));
 }
 
+float opacityOf(const SceneObject& object) { return object.pose.opacity.value_or(object.opacity); }
+
+/// The logo fades out over the backdrop that has come in behind it: at no moment is the screen an empty dark ground.
+TEST_F(TitleTest, TheStudioLogoGivesWayToTheBackdropWithNoEmptyScreen) {
+  constexpr ElementArray Loading_TorvaneLogo{"Loading_TorvaneLogo"};
+  constexpr ElementArray Title_SoundObj{"Title_SoundObj"};
+  tap("ConsentRefuse");
+  SceneObject& studio = engine().scene().object(Loading_TorvaneLogo[0]);
+  const SceneObject& emblem = *studio.find("emblem");
+  wait(700ms);
+  for (Milliseconds at = 700ms; at < 10s; at += 50ms) {
+    engine().scene().posedRoot();
+    const float ground = studio.visible() ? opacityOf(studio) : 0;
+    const float behind = visible(Title_SoundObj[0]) ? 1 - ground : 0;
+    EXPECT_GE(ground * opacityOf(emblem) + behind, 0.9F) << at.count() << " ms";
+    wait(50ms);
+  }
+}
+
 TEST_F(TitleTest, LoadingTheGameDropsTheTitlesPendingSteps) {
   call("PushButton_StartGame");
   wait(1s);
