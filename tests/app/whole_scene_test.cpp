@@ -61,6 +61,136 @@ TEST_P(WholeSceneTest, EveryButtonIsLargeEnoughForAFinger) {
   });
 }
 
+/// Where an object lies as the scene has laid it out, whatever clips are doing, and the masks that cut it there.
+struct RestingPlace {
+  Transform transform;
+  std::vector<Rect> masks;
+};
+
+RestingPlace restingPlace(const SceneObject& object) {
+  RestingPlace place = object.parent == nullptr ? RestingPlace{} : restingPlace(*object.parent);
+  place.transform = place.transform.nest(object.place);
+  if (object.mask) place.masks.push_back(place.transform.bounds(Rect::around({}, *object.mask)));
+  return place;
+}
+
+/// Masks that leave nothing of a button are the views that scroll over the canvas: they cut it elsewhere.
+Rect cutNear(Rect rect, const RestingPlace& place, const Rect& button) {
+  for (const Rect& mask : place.masks) {
+    if (!mask.intersect(button).empty()) rect = rect.intersect(mask);
+  }
+  return rect;
+}
+
+Rect restingTapArea(const SceneObject& button) {
+  const RestingPlace place = restingPlace(button);
+  const Rect area = place.transform.bounds(*button.tapArea);
+  return cutNear(area, place, area);
+}
+
+/// A glow or a haze: baked coarser than the screen, with no solid part. It lights a target up but is none.
+bool isSoft(const SceneObject& object) {
+  if (object.additive) return true;
+  const Picture* picture = object.picture;
+  return picture != nullptr && picture->resolution < 1 && picture->ink.cells.find('#') == std::string::npos;
+}
+
+/// The cells of the baker's map where an object's picture is not clear, as laid out near a button.
+std::vector<Rect> paintedCells(const SceneObject& object, const Rect& button) {
+  const RestingPlace place = restingPlace(object);
+  const Rect extent = object.extent();
+  const auto laidOut = [&](const Rect& part) { return cutNear(place.transform.bounds(part), place, button); };
+  if (object.picture == nullptr) return {laidOut(extent)};
+  const InkMap& ink = object.picture->ink;
+  const int columns = std::max(ink.columns, 1);
+  const int rows = static_cast<int>(ink.cells.size()) / columns;
+  std::vector<Rect> cells;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      if (Ink{ink.cells[row * columns + column]} == Ink::Clear) continue;
+      const auto across = [&](int at) {
+        return std::lerp(extent.left, extent.right, static_cast<float>(at) / columns);
+      };
+      const auto down = [&](int at) { return std::lerp(extent.top, extent.bottom, static_cast<float>(at) / rows); };
+      const Rect cell = laidOut({across(column), down(row), across(column + 1), down(row + 1)});
+      if (!cell.empty()) cells.push_back(cell);
+    }
+  }
+  return cells;
+}
+
+bool paints(const SceneObject& object) { return (object.picture != nullptr || object.fill) && !isSoft(object); }
+
+/// Each object of a tree that paints something solid, leaving out the buttons within, with all that they hold.
+template <typename Visit>
+void forEachPainter(const SceneObject& tree, const Visit& visit) {
+  if (paints(tree)) visit(tree);
+  for (const auto& child : tree.children) {
+    if (!child->tapArea) forEachPainter(*child, visit);
+  }
+}
+
+/// What is drawn before a button where it sits: its parent's picture, and all that comes before it in its parent.
+std::vector<const SceneObject*> drawnUnder(const SceneObject& button) {
+  std::vector<const SceneObject*> under;
+  if (button.parent == nullptr) return under;
+  if (paints(*button.parent)) under.push_back(button.parent);
+  for (const auto& sibling : button.parent->children) {
+    if (sibling.get() == &button) break;
+    if (!sibling->tapArea) forEachPainter(*sibling, [&](const SceneObject& painter) { under.push_back(&painter); });
+  }
+  return under;
+}
+
+float areaOf(const Rect& rect) { return rect.empty() ? 0 : rect.width() * rect.height(); }
+
+float shareIn(const std::vector<Rect>& cells, const Rect& box) {
+  float all = 0;
+  float inside = 0;
+  for (const Rect& cell : cells) {
+    all += areaOf(cell);
+    inside += areaOf(cell.intersect(box));
+  }
+  return all == 0 ? 1 : inside / all;
+}
+
+/// Something well larger than a tap area both ways is what the button is drawn on, not what it is.
+bool isScenery(const std::vector<Rect>& cells, const Rect& area) {
+  constexpr float kLarger = 1.25F;
+  if (cells.empty()) return false;
+  Rect box = cells.front();
+  for (const Rect& cell : cells) {
+    box = {std::min(box.left, cell.left), std::min(box.top, cell.top), std::max(box.right, cell.right),
+           std::max(box.bottom, cell.bottom)};
+  }
+  return box.width() > kLarger * area.width() && box.height() > kLarger * area.height();
+}
+
+/// What a button draws as its target is all that is drawn in it, and what it is laid over or set on: whatever is drawn
+/// under it where it sits and lies mostly inside its tap area. A finger must find it anywhere on all of that, in each
+/// place where the scene puts it.
+TEST_P(WholeSceneTest, EveryButtonTakesTapsOnAllThatItDrawsAsItsTarget) {
+  // The baker's cells run a little past the pixels that they stand for.
+  constexpr float kSlack = 8;
+  constexpr float kMostly = 0.5F;
+  engine().scene().content().root->forEach([&](const SceneObject& button) {
+    if (button.handlers.empty() || button.handlers.front().starts_with("PushButton_Xdebug")) return;
+    const Rect area = restingTapArea(button);
+    const Rect reach{area.left - kSlack, area.top - kSlack, area.right + kSlack, area.bottom + kSlack};
+    const auto expectWithin = [&](const SceneObject& painter, const std::vector<Rect>& cells, std::string_view how) {
+      EXPECT_GE(shareIn(cells, reach), 0.999F)
+          << button.handlers.front() << how << (painter.picture ? painter.picture->name : "a fill")
+          << " beyond its tap area";
+    };
+    forEachPainter(button,
+                   [&](const SceneObject& painter) { expectWithin(painter, paintedCells(painter, area), " draws "); });
+    for (const SceneObject* under : drawnUnder(button)) {
+      const std::vector<Rect> cells = paintedCells(*under, area);
+      if (shareIn(cells, area) >= kMostly && !isScenery(cells, area)) expectWithin(*under, cells, " lies on ");
+    }
+  });
+}
+
 TEST_P(WholeSceneTest, EveryTextIsLargeEnoughToRead) {
   engine().scene().content().root->forEach([](const SceneObject& object) {
     if (!object.caption) return;
