@@ -142,6 +142,12 @@ std::vector<const SceneObject*> drawnUnder(const SceneObject& button) {
   return under;
 }
 
+int buttonsIn(const SceneObject& tree) {
+  int buttons = 0;
+  tree.forEach([&](const SceneObject& object) { buttons += object.handlers.empty() ? 0 : 1; });
+  return buttons;
+}
+
 float areaOf(const Rect& rect) { return rect.empty() ? 0 : rect.width() * rect.height(); }
 
 float shareIn(const std::vector<Rect>& cells, const Rect& box) {
@@ -186,7 +192,10 @@ TEST_P(WholeSceneTest, EveryButtonTakesTapsOnAllThatItDrawsAsItsTarget) {
                    [&](const SceneObject& painter) { expectWithin(painter, paintedCells(painter, area), " draws "); });
     for (const SceneObject* under : drawnUnder(button)) {
       const std::vector<Rect> cells = paintedCells(*under, area);
-      if (shareIn(cells, area) >= kMostly && !isScenery(cells, area)) expectWithin(*under, cells, " lies on ");
+      // A picture that holds this button and no other is one thing with it, however much of it the area covers.
+      const bool holdsIt = under == button.parent && buttonsIn(*under) == 1;
+      if ((holdsIt || shareIn(cells, area) >= kMostly) && !isScenery(cells, area))
+        expectWithin(*under, cells, " lies on ");
     }
   });
 }
