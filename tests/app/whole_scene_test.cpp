@@ -130,14 +130,18 @@ void forEachPainter(const SceneObject& tree, const Visit& visit) {
   }
 }
 
-/// What is drawn before a button where it sits: its parent's picture, and all that comes before it in its parent.
+/// What is drawn before a button where it sits: its parent's picture, and what comes before it in its parent. What
+/// starts hidden there is the code's to show, and may never come with the button: a button that goes with it lies
+/// inside it.
 std::vector<const SceneObject*> drawnUnder(const SceneObject& button) {
   std::vector<const SceneObject*> under;
   if (button.parent == nullptr) return under;
   if (paints(*button.parent)) under.push_back(button.parent);
   for (const auto& sibling : button.parent->children) {
     if (sibling.get() == &button) break;
-    if (!sibling->tapArea) forEachPainter(*sibling, [&](const SceneObject& painter) { under.push_back(&painter); });
+    if (!sibling->tapArea && sibling->shown) {
+      forEachPainter(*sibling, [&](const SceneObject& painter) { under.push_back(&painter); });
+    }
   }
   return under;
 }
