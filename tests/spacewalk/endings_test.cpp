@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "core/links.h"
 #include "support/game_test.h"
 
@@ -101,25 +104,35 @@ TEST_F(EndingsTest, EachWaitsInTheSkyThenLandsToItsOwnSoundsAndMusic) {
   }
 }
 
-/// Once all have landed and the camera has drawn back, everyone stays well inside the picture as they move about.
+/// From the moment that the camera has drawn back, everyone stays well inside the picture as they move about, but for
+/// those who come or go by a side, and so are at some moment wholly outside it.
 TEST_F(EndingsTest, NoFigureComesNearTheSidesOfTheScreen) {
   constexpr float kClearance = 40;
-  constexpr Milliseconds kSettling = 10s;
+  constexpr Milliseconds kAllInView = 7s;
+  constexpr Milliseconds kWatched = 40s;
   constexpr Milliseconds kFrame = 100ms;
   for (const Film& film : kFilms) {
     SCOPED_TRACE(film.scene);
     land(film);
-    wait(film.length + kSettling);
-    for (Milliseconds watched{0}; watched < 30s; watched += kFrame) {
-      wait(kFrame);
+    wait(kAllInView);
+    std::map<const SceneObject*, std::pair<float, Milliseconds>> closest;
+    std::set<const SceneObject*> passersBy;
+    for (Milliseconds watched = kAllInView; watched < kWatched; watched += kFrame) {
       engine().scene().posedRoot().forEach([&](const SceneObject& object) {
         if (object.picture == nullptr || !object.picture->name.starts_with("cast/")) return;
         if (!object.visible() || opacityOnScreen(object) < 0.05F) return;
         const Rect drawn = onScreen(object).bounds(object.extent());
-        if (drawn.intersect(kScreen).empty()) return;
-        EXPECT_GE(std::min(drawn.left, kScreen.right - drawn.right), kClearance)
-            << object.picture->name << " after " << watched.count() << " ms";
+        if (drawn.bottom < 0 || drawn.top > kScreen.bottom) return;
+        if (drawn.right < 0 || drawn.left > kScreen.right) passersBy.insert(&object);
+        const float margin = std::min(drawn.left, kScreen.right - drawn.right);
+        const auto [found, first] = closest.try_emplace(&object, margin, watched);
+        if (margin < found->second.first) found->second = {margin, watched};
       });
+      wait(kFrame);
+    }
+    for (const auto& [object, nearest] : closest) {
+      if (passersBy.contains(object)) continue;
+      EXPECT_GE(nearest.first, kClearance) << object->picture->name << " after " << nearest.second.count() << " ms";
     }
   }
 }
