@@ -12,6 +12,9 @@ namespace perigee {
 class WorkerThread {
  public:
   void post(std::function<void()> job);
+  /// Drops the jobs still waiting, though not one that is running, and posts this one: for work of which only the
+  /// newest counts.
+  void replaceWaiting(std::function<void()> job);
   void waitUntilIdle();
 
  private:
@@ -19,8 +22,8 @@ class WorkerThread {
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  /// A job stays in front while it runs.
-  std::deque<std::function<void()>> jobs_;
+  std::deque<std::function<void()>> waiting_;
+  bool running_ = false;
   std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
 };
 
