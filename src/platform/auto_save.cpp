@@ -8,12 +8,24 @@ AutoSave::AutoSave(Engine& engine, SaveRecord record)
     : Component(engine), file_(engine.saveFolder() / "SaveFile.json", engine.journal()), record_(std::move(record)) {}
 
 void AutoSave::save() {
-  if (!deleted_) file_.write(record_);
+  if (deleted_) return;
+  if (auto content = file_.copy(record_)) handOver([this, content = std::move(*content)] { file_.write(content); });
 }
 
 void AutoSave::deleteSaveFile() {
   deleted_ = true;
-  file_.remove();
+  handOver([this] { file_.remove(); });
+}
+
+void AutoSave::saveAndWait() {
+  save();
+  writer_.waitUntilIdle();
+}
+
+void AutoSave::handOver(std::function<void()> job) {
+  writer_.replaceWaiting(std::move(job));
+  // So that every run logs the same events at the same moments.
+  if (engine().repeatsExactly()) writer_.waitUntilIdle();
 }
 
 }  // namespace perigee

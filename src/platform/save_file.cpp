@@ -46,23 +46,31 @@ void SaveFile::restore(const SaveRecord& record) {
   }
 }
 
-void SaveFile::write(const SaveRecord& record) {
+std::optional<std::string> SaveFile::copy(const SaveRecord& record) const {
   if (damagedFileInTheWay_) {
     journal_.error("Could not save: the damaged " + path_.string() + " is in the way");
-    return;
+    return std::nullopt;
   }
   nlohmann::ordered_json saved;
   for (const SaveField& field : record) {
     std::visit([&](const auto* source) { saved[std::string(field.key)] = *source; }, field.value);
   }
-  if (const std::error_code error = replaceFile(path_, saved.dump(2) + '\n')) {
+  return saved.dump(2) + '\n';
+}
+
+void SaveFile::write(std::string_view content) const {
+  if (const std::error_code error = replaceFile(path_, content)) {
     journal_.error("Could not save to " + path_.string() + ": " + error.message());
   } else {
     journal_.record(EventKind::Save);
   }
 }
 
-void SaveFile::remove() {
+void SaveFile::write(const SaveRecord& record) const {
+  if (const auto content = copy(record)) write(*content);
+}
+
+void SaveFile::remove() const {
   std::error_code error;
   fs::remove(path_, error);
   if (error) journal_.error("Could not delete " + path_.string() + ": " + error.message());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -22,8 +24,13 @@ class SaveFile {
 
   /// Applies the whole file or none of it. A damaged file is moved aside.
   void restore(const SaveRecord& record);
-  void write(const SaveRecord& record);
-  void remove();
+  /// What the file is to hold, taken now so that it can be written later. Nothing if a damaged file is in the way.
+  std::optional<std::string> copy(const SaveRecord& record) const;
+  /// Writing and removing may run on any thread.
+  void write(std::string_view content) const;
+  /// Takes the copy and writes it at once.
+  void write(const SaveRecord& record) const;
+  void remove() const;
 
  private:
   bool moveAside(std::string_view fault);
