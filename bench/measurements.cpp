@@ -23,7 +23,7 @@ constexpr Milliseconds kLogoAtRest = 2700ms;
 struct Rig {
   Window window{"Perigee"};
   std::unique_ptr<AudioOutput> sound = openSoundDevice(assetFolder());
-  Driver driver{{}, sound.get()};
+  Driver driver{{}, sound.get(), Saving::InBackground};
 
   bool draw() {
     SDL_PumpEvents();

@@ -25,7 +25,7 @@ void AutoSave::saveAndWait() {
 void AutoSave::handOver(std::function<void()> job) {
   writer_.replaceWaiting(std::move(job));
   // So that every run logs the same events at the same moments.
-  if (engine().repeatsExactly()) writer_.waitUntilIdle();
+  if (engine().waitsForSaves()) writer_.waitUntilIdle();
 }
 
 }  // namespace perigee

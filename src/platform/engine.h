@@ -20,6 +20,9 @@ struct Host {
   std::function<std::chrono::system_clock::time_point()> dateAndTime = std::chrono::system_clock::now;
   /// Every run is to come out the same, so the main thread waits for any work that it gives to another.
   bool repeatsExactly = false;
+  /// With `repeatsExactly`, saves land before the request returns. Off, they are written beside the frames, as in
+  /// the game, for a benchmark to see what a player would.
+  bool waitsForSaves = true;
 };
 
 /// Runs one scene at a time on its own clock. It neither draws nor waits, so it needs no window.
@@ -65,6 +68,7 @@ class Engine {
   Milliseconds now() const { return scheduler_.now(); }
   std::chrono::system_clock::time_point dateAndTime() const { return host_.dateAndTime(); }
   bool repeatsExactly() const { return host_.repeatsExactly; }
+  bool waitsForSaves() const { return host_.repeatsExactly && host_.waitsForSaves; }
   SystemLanguage systemLanguage() const { return host_.language; }
   const std::filesystem::path& saveFolder() const { return host_.saveFolder; }
 

@@ -8,8 +8,8 @@
 
 namespace perigee {
 
-Driver::Driver(Options options, AudioOutput* audio)
-    : options_(std::move(options)), audio_(audio != nullptr ? *audio : silence_) {
+Driver::Driver(Options options, AudioOutput* audio, Saving saving)
+    : options_(std::move(options)), saving_(saving), audio_(audio != nullptr ? *audio : silence_) {
   saveFolder_ = options_.saveFolder ? std::filesystem::path(*options_.saveFolder) : scratch_.emplace().path();
   relaunch();
 }
@@ -24,7 +24,8 @@ void Driver::relaunch() {
                                           .listener = [this](Event event) { events_.push_back(std::move(event)); },
                                           .openLink = [](const std::string& /*address*/) {},
                                           .dateAndTime = [this] { return date_ + engine_->now(); },
-                                          .repeatsExactly = true},
+                                          .repeatsExactly = true,
+                                          .waitsForSaves = saving_ == Saving::Waited},
                                      composeScene);
   load(kTitleScene);
 }

@@ -7,11 +7,18 @@
 
 namespace perigee {
 
+enum class Saving {
+  /// Each save has landed before the next step, so that runs repeat and the file can be read at any moment.
+  Waited,
+  /// As in the game: on the writer's thread, beside the frames.
+  InBackground,
+};
+
 /// The real game without a window or a sound device, on a virtual clock. What cannot be done throws.
 class Driver {
  public:
   /// Starts in the title scene. Without a save folder it makes a temporary one; without `audio` it is silent.
-  explicit Driver(Options options = {}, AudioOutput* audio = nullptr);
+  explicit Driver(Options options = {}, AudioOutput* audio = nullptr, Saving saving = Saving::Waited);
 
   /// Kills the game, without saving, and starts it again on the same save folder.
   void relaunch();
@@ -47,6 +54,7 @@ class Driver {
   std::optional<Vec2> findButton(std::string_view handler);
 
   Options options_;
+  Saving saving_;
   std::optional<ScratchFolder> scratch_;
   std::filesystem::path saveFolder_;
   /// The date at which the engine's clock read zero. It moves on while that clock stands still in the background.
