@@ -38,17 +38,40 @@ class PowerUnit : public WallTest {
  protected:
   PowerUnit() : WallTest(1) {}
 
-  /// Every line that the close-up shows below its heading and its level.
+  /// What the close-up shows below its screen, or on the chip's page in its place.
+  DrawList belowTheScreen() {
+    engine().scene().posedRoot();
+    SceneObject& page = engine().scene().object(CI_map1_1[1]);
+    DrawList sprites;
+    for (const char* part : {"advice", "chip_page"}) {
+      appendSprites(*page.find(part), engine().localization().current(), sprites);
+    }
+    return sprites;
+  }
+
+  /// Every line of advice that the close-up gives.
   std::vector<std::string> advice() {
     tapAndWait({kMonitor});
     std::vector<std::string> lines;
-    for (const Sprite& sprite : engine().drawList()) {
-      if (sprite.text && sprite.text->align == Align::Left && sprite.text->words != "Power level") {
-        lines.push_back(sprite.text->words);
-      }
+    for (const Sprite& sprite : belowTheScreen()) {
+      if (sprite.text) lines.push_back(sprite.text->words);
     }
     tapAndWait({kCloseMonitor});
     return lines;
+  }
+
+  /// The emblems, seals and signs that the close-up shows of the locks that the power level waits on, in order.
+  std::vector<std::string> tierLocks() {
+    tapAndWait({kMonitor});
+    std::vector<std::string> pictures;
+    for (const Sprite& sprite : belowTheScreen()) {
+      const std::string name = sprite.picture == nullptr ? "" : sprite.picture->name;
+      if (name.starts_with("emblems/") || name.starts_with("bulkheads/sign_") || name == "clues/done_seal") {
+        pictures.push_back(name.substr(name.find('/') + 1));
+      }
+    }
+    tapAndWait({kCloseMonitor});
+    return pictures;
   }
 };
 
@@ -95,6 +118,33 @@ TEST_F(PowerUnit, TheCloseUpGivesOneLineOfAdviceAtEveryStage) {
   for (const auto& [progress, words] : kStages) {
     startWith(progress);
     EXPECT_THAT(advice(), ElementsAre(testing::HasSubstr(words)));
+  }
+}
+
+TEST_F(PowerUnit, TheCloseUpShowsWhereTheLocksOfTheLevelStandAndWhichAreOpen) {
+  const auto solving = [](State state, std::initializer_list<int> locks) {
+    for (const int lock : locks) state.*kLockSolvedFlags[lock - 1] = true;
+    return state;
+  };
+  using List = std::vector<std::string>;
+  const std::pair<State, List> kCases[] = {
+      {poweredModule(0),
+       {"lock01", "done_seal", "sign_items", "lock02", "sign_eva", "lock03", "sign_care", "lock04", "sign_life"}},
+      {solving(poweredModule(1), {6}),
+       {"lock05", "sign_outside", "lock06", "done_seal", "sign_care", "lock07", "sign_life", "lock08", "sign_outside"}},
+      {solving(poweredModule(2), {9, 10, 11, 12}),
+       {"lock09", "done_seal", "sign_eva", "lock10", "done_seal", "sign_eva", "lock11", "done_seal", "sign_care",
+        "lock12", "done_seal", "sign_life"}},
+      {solving(poweredModule(3), {13, 14}),
+       {"lock13", "done_seal", "sign_life", "lock14", "done_seal", "sign_core", "lock15", "sign_core"}},
+      // The level-up button takes their place, and at full power there is nothing left to open.
+      {readyToRise(1), {}},
+      {poweredModule(4), {}},
+  };
+  for (const auto& [progress, pictures] : kCases) {
+    SCOPED_TRACE(progress.PU_Level);
+    startWith(progress);
+    EXPECT_THAT(tierLocks(), testing::ContainerEq(pictures));
   }
 }
 
