@@ -148,6 +148,26 @@ TEST_F(PowerUnit, TheCloseUpShowsWhereTheLocksOfTheLevelStandAndWhichAreOpen) {
   }
 }
 
+TEST_F(PowerUnit, TheLevelUpSaysNothingThatTheFigureDoesNotShow) {
+  startWith(readyToRise(0));
+  tapAndWait({kMonitor});
+  tap(kLevelUp);
+  std::set<std::string> said;
+  for (Milliseconds elapsed{0}; elapsed < 5s; elapsed += 20ms) {
+    wait(20ms);
+    const bool raised = text(CI_PU_MM_PowLv_Num) == "1";
+    for (const Sprite& sprite : engine().drawList()) {
+      if (!sprite.text || sprite.opacity <= 0.01F) continue;
+      said.insert(sprite.text->words);
+      const bool saysRaised = sprite.text->words == "Power level up!";
+      if (saysRaised || sprite.text->words == "Charging...") {
+        EXPECT_EQ(raised, saysRaised) << elapsed.count();
+      }
+    }
+  }
+  EXPECT_THAT(said, testing::IsSupersetOf({"Charging...", "Power level up!"}));
+}
+
 TEST_F(PowerUnit, TheCloseUpLightsOnlyWhatIsAttached) {
   State progress = poweredModule(1);
   progress.Flag_TrussL02_Attach = progress.Flag_PaduleR04_Attach = true;
