@@ -108,6 +108,28 @@ TEST_F(Exterior, APaddleWaitsForTheTrussOfItsOwnSideAndTier) {
               ElementsAre("0 SE_UI[7]", "1000 SE_BG[8]", "2000 SE_UI[6]"));
 }
 
+TEST_F(Exterior, WhileOnePieceIsFittedTheOthersStayWithoutTheirGlowUntilTheyCanBeTaken) {
+  startWith(withTierReleased(0));
+  arriveIn(4);
+  const auto glowing = [this] {
+    int count = 0;
+    engine().scene().object(map2_4[0]).forEach([&count](const SceneObject& object) {
+      if (object.name == "asking" && object.visible()) ++count;
+    });
+    return count;
+  };
+  EXPECT_EQ(glowing(), 3);
+  tap("PushButton_Map2_4_PUDeb_TrussL01_Attach");
+  for (const Milliseconds time : {100ms, 1000ms, 1800ms}) {
+    wait(time);
+    EXPECT_EQ(glowing(), 0);
+    EXPECT_TRUE(visible(map2_4[2]) && visible(map2_4[3]));
+  }
+  wait(100ms);
+  EXPECT_EQ(glowing(), 2);
+  EXPECT_TRUE(canTap("PushButton_Map2_4_PUDeb_PaddelL01_Attach"));
+}
+
 TEST_F(Exterior, GoingOutAfterALaunchShowsExactlyTheAttachedPieces) {
   State progress = poweredModule(1);
   progress.Flag_TrussR02_Attach = progress.Flag_PaduleR04_Attach = true;
