@@ -66,7 +66,10 @@ TEST_F(Status, HasARowForEachInstalledCare) {
   tap(kOpen);
   EXPECT_THAT(visibleAmong(15, 20), ElementsAre(15, 20));
   EXPECT_THAT(visibleAmong(41, 49), ElementsAre(41, 43, 47, 48));
-  EXPECT_FALSE(canTap("PushButton_CI_Cha_RefreshInfo01"));
+  // The empty place of the missing care answers a tap with the page that its gauge will have.
+  tapAndWait({"PushButton_CI_Cha_RefreshInfo01"});
+  EXPECT_FALSE(visible(CI_Cha_Module[3]));
+  EXPECT_TRUE(visible(CI_Cha_Module[8]));
 }
 
 TEST_F(Status, EachGaugeTurnsSilentlyToItsOwnPage) {
