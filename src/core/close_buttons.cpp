@@ -1,6 +1,7 @@
 #include "core/close_buttons.h"
 
 #include "core/flag_families.h"
+#include "core/life_wall.h"
 #include "core/lock_panel.h"
 #include "core/room_display.h"
 
@@ -70,7 +71,7 @@ void PushButton_Close_CI_Map1_2(GameManager& game) {
 
 void PushButton_Close_CI_Map1_4(GameManager& game) {
   close(game, CI_map1_4.range(0, 1), CI_map1_4[35], CI_map1_4[40], CI_map1_4.range(20, 32), CI_map1_4.range(65, 66));
-  clearAll(game.state, kMealOrderFlags);
+  life_wall::dropUnmadeOrder(game.state);
   if (game.state.Flag_LU_StockBoxL_Open) game.call("StockBoxL_Cover_Close01");
   closeRightLifeStockBox(game);
 }

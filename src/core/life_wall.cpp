@@ -71,6 +71,12 @@ void showFullPower(GameManager& game) {
 
 }  // namespace
 
+void dropUnmadeOrder(State& state) {
+  clearAll(state, kMealOrderFlags);
+  const int waiting = state.Life_MealOnTray;
+  if (waiting >= 1 && waiting <= std::ssize(kMealOrderFlags)) state.*kMealOrderFlags[waiting - 1] = true;
+}
+
 void showProgress(GameManager& game) {
   if (game.state.Flag0_Power_ON && game.state.flag_Ans04) showRunningUnit(game);
   showWhatTheLevelPowers(game);

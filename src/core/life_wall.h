@@ -36,6 +36,9 @@ struct MenuMonitor {
 /// By menu group.
 inline constexpr MenuMonitor kMonitors[] = {{41}, {61}, {51}};
 
+/// Forgets a menu that was chosen and never made; a cube already on the tray keeps its own.
+void dropUnmadeOrder(State& state);
+
 /// Shows how far the unit has come, without a sound or a timed step.
 void showProgress(GameManager& game);
 /// Rebuilds the whole wall as the player arrives.

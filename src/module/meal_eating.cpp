@@ -55,6 +55,7 @@ void Cha_MealCubeEat_01(GameManager& game) {
 void PushButton_map1_4_MealCubeGet(GameManager& game) {
   game.hideBoth(life_wall::kTray);
   for (int meal = 1; meal <= kMealCount; ++meal) game.hideBoth(mealCube(meal));
+  game.state.Life_MealOnTray = 0;
   PushButton_UI_Cha_InModule(game);
   game.show(kPanelBlocker);
   game.after(200ms, Cha_MealCubeEat_01);

@@ -38,7 +38,7 @@ void PushButton_Map1_4_MealCubeMaker(GameManager& game) {
   State& state = game.state;
   game.play(UiSound::Catch);
   game.show(kLifeCloseUp, kMakerPage);
-  clearAll(state, kMealOrderFlags);
+  life_wall::dropUnmadeOrder(state);
   if (state.*kSnacks.open) showMenus(game, kSnacks);
   showLockedGroup(game, kDinners, state.Flag0_Pow_Lv2);
   showLockedGroup(game, kTreats, state.Flag0_Pow_Lv3);
@@ -81,6 +81,7 @@ void StartMealCubeMakeing05(GameManager& game) {
     if (!(game.state.*kMealOrderFlags[meal - 1])) continue;
     showCube(game, meal);
     game.animate(mealCube(meal), "Map1_4_MealCube_ON");
+    game.state.Life_MealOnTray = meal;
   }
   game.after(1s, StartMealCubeMakeing06);
 }

@@ -104,13 +104,24 @@ TEST_F(Meals, EatingFillsTheBarsOneByOneAndNeverPastFour) {
   }
 }
 
-TEST_F(Meals, ACubeWhoseOrderWasClearedFeedsNobody) {
+TEST_F(Meals, ACubeOnTheTrayKeepsItsMealWhileTheUnitsPagesComeAndGo) {
   startAt(1);
+  tapAndWait({kMaker, menuButton(2), kClose});
+  EXPECT_FALSE(anySet(state(), kMealOrderFlags));
+
   make(1);
-  tapAndWait({kMaker, kClose});
-  EXPECT_EQ(soundsOf(kTake).size(), 1U);
-  EXPECT_EQ(state().Life_Stamina, 3);
-  EXPECT_FALSE(visible(kPanelBlocker));
+  // A look at the maker, a menu chosen there and never made, and a look at the tank.
+  tapAndWait({kMaker, menuButton(3), kClose, "PushButton_Map1_4_Que10_HyperAlgaeTank", kClose});
+  const int before = state().Life_Stamina;
+  const std::vector<std::string> sounds = soundsOf(kTake);
+  ASSERT_GE(sounds.size(), 2U);
+  EXPECT_EQ(sounds[1], "200 SE_BG[23]");
+  EXPECT_EQ(state().Life_Stamina, before + 1);
+  EXPECT_TRUE(visible(CI_Cha_Module[21]));
+  EXPECT_FALSE(visible(CI_Cha_Module[23]));
+
+  tapAndWait({"PushButton_Close_Cha_inModule", kMaker, kClose});
+  EXPECT_FALSE(anySet(state(), kMealOrderFlags));
 }
 
 TEST_F(Meals, OnePressInsertsEveryCartridgeAndOnlyOpenGroupsLightUp) {
