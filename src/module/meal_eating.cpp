@@ -7,6 +7,7 @@ namespace perigee {
 namespace {
 
 constexpr Element kEatPage = CI_Cha_Module[5];
+constexpr Element kStaminaGauge = CI_Cha_Module[10];
 constexpr Element kMunch = SE_BG[23];
 
 constexpr int kGainByMeal[kMealCount] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, kFullStamina};
@@ -19,11 +20,14 @@ void fillBar(GameManager& game, int bar) {
   ++game.state.Life_Stamina;
   game.play(UiSound::Collected);
   game.show(staminaBar(bar));
+  game.animate(staminaBar(bar), "CI_ChaM_Stamina_Gain");
 }
 
+/// Shown on the gauge, where the player looks for the heart that did not come.
 void CI_ChaM_Plus1_StaminaFull(GameManager& game) {
   game.play(UiSound::Refused);
   game.play(UiSound::Notice);
+  game.animate(kStaminaGauge, "CI_ChaM_Stamina_Full");
 }
 
 /// The bars fill one after another; what does not fit ends in the cue of a full stomach.

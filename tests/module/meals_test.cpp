@@ -104,6 +104,20 @@ TEST_F(Meals, EatingFillsTheBarsOneByOneAndNeverPastFour) {
   }
 }
 
+TEST_F(Meals, TheHeartThatComesAndTheOneThatFindsNoRoomShowOnTheGauge) {
+  startAt(4);
+  state().Life_Stamina = 3;
+  make(5);
+  takeEvents();
+  const Milliseconds start = engine().now();
+  tapAndWait({kTake}, 3s);
+  std::vector<std::string> cues;
+  for (const std::string& clip : timeline(EventKind::Clip, start)) {
+    if (clip.find("Stamina") != std::string::npos) cues.push_back(clip);
+  }
+  EXPECT_THAT(cues, ElementsAre("1200 CI_ChaM_Stamina_Gain", "1700 CI_ChaM_Stamina_Full"));
+}
+
 TEST_F(Meals, ACubeOnTheTrayKeepsItsMealWhileTheUnitsPagesComeAndGo) {
   startAt(1);
   tapAndWait({kMaker, menuButton(2), kClose});
