@@ -48,6 +48,11 @@ struct Bay {
   Element arm;
 };
 
+/// What the closed bays wait for, shown on their doors.
+constexpr Element kAntennaBayPowerNeeded{"antennaBayPowerNeeded"};
+constexpr Element kJointBayWaitsDish{"jointBayWaitsDish"};
+constexpr Element kJointBayWaitsRadar{"jointBayWaitsRadar"};
+
 constexpr Bay kAntennaBay{&State::flag_Ans05, &State::flag_Use02, map2_5[10], map2_5[11], map2_SAM[13]};
 constexpr Bay kJointBay{&State::flag_Ans08, &State::flag_Use02_2, map2_5[12], map2_5[13], map2_SAM[12]};
 
@@ -119,6 +124,10 @@ void setUpExterior(GameManager& game) {
   if (flyingIn || !item2Adrift(state)) game.setShown(kLooseItem2, item2Adrift(state));
   if (state.PU_Level >= 1) showBay(game, kAntennaBay);
   if (state.Flag1_EVAU_Rader_ON) showBay(game, kJointBay);
+  game.setShown(kAntennaBayPowerNeeded, state.PU_Level < 1);
+  const bool jointBayWaits = !state.Flag1_EVAU_Rader_ON;
+  game.setShown(kJointBayWaitsDish, jointBayWaits && !state.Flag1_Reflector01_Attach);
+  game.setShown(kJointBayWaitsRadar, jointBayWaits && state.Flag1_Reflector01_Attach);
 }
 
 void dressCoreModule(GameManager& game) {
