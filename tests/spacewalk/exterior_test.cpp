@@ -1,6 +1,7 @@
 #include "core/flag_families.h"
 #include "core/lock_panel.h"
 #include "core/room_display.h"
+#include "platform/draw_list.h"
 #include "support/dials.h"
 #include "support/game_test.h"
 #include "support/progress.h"
@@ -31,6 +32,15 @@ class Exterior : public GameTest {
     wait(1ms);
     EXPECT_FALSE(shown(kRoomBlocker)) << button;
     EXPECT_TRUE(shown(kOutsideArrows)) << button;
+  }
+
+  /// How many times `element` and what it holds draw the picture now.
+  int drawnIn(Element element, std::string_view picture) {
+    engine().scene().posedRoot();
+    DrawList sprites;
+    appendSprites(engine().scene().object(element), engine().localization().current(), sprites);
+    return static_cast<int>(std::ranges::count_if(
+        sprites, [&](const Sprite& sprite) { return sprite.picture != nullptr && sprite.picture->name == picture; }));
   }
 
   std::vector<int> mountedWingPieces() {
@@ -200,6 +210,48 @@ TEST_F(Exterior, EachRobotArmIsBuiltFromTheShoulderOn) {
   }
 }
 
+TEST_F(Exterior, AnArmPieceIsPadlockedUntilThePieceBeforeItIsOn) {
+  State progress = withTierReleased(2);
+  progress.Flag1_Deb_CoreM = progress.Flag1_CoreM_Attach = progress.Flag1_EVA_Arms_Start = true;
+  startWith(progress);
+  arriveIn(8);
+  const auto padlocked = [&](Element loose) { return drawnIn(loose, "ui/padlock") == 1; };
+  // The right arm's upper arm, forearm and hand.
+  const Element loose[] = {map2_8[9], map2_8[10], map2_8[11]};
+  EXPECT_FALSE(padlocked(loose[0]));
+  EXPECT_TRUE(padlocked(loose[1]) && padlocked(loose[2]));
+  tapAndWait({"PushButton_map2_8_ArmR1_Attach"}, 1100ms);
+  EXPECT_FALSE(padlocked(loose[1]));
+  EXPECT_TRUE(padlocked(loose[2]));
+}
+
+TEST_F(Exterior, AClosedBayShowsWhatItWaitsFor) {
+  struct Stage {
+    int level;
+    std::vector<Flag> done;
+    std::vector<std::string_view> waits;
+  };
+  // clang-format off
+  const Stage stages[] = {
+      {0, {}, {"antennaBayPowerNeeded", "jointBayWaitsDish"}},
+      {1, {}, {"jointBayWaitsDish"}},
+      {1, {&State::Flag1_TopArm_ON, &State::Flag1_Reflector01_Attach}, {"jointBayWaitsRadar"}},
+      {2, {&State::Flag1_TopArm_ON, &State::Flag1_Reflector01_Attach, &State::Flag1_EVAU_Rader_ON}, {}},
+  };
+  // clang-format on
+  for (const Stage& stage : stages) {
+    State progress = poweredModule(stage.level);
+    for (const Flag flag : stage.done) progress.*flag = true;
+    startWith(progress);
+    arriveIn(5);
+    std::vector<std::string_view> waits;
+    for (const std::string_view sign : {"antennaBayPowerNeeded", "jointBayWaitsDish", "jointBayWaitsRadar"}) {
+      if (visible(Element{sign})) waits.push_back(sign);
+    }
+    EXPECT_EQ(waits, stage.waits) << "level " << stage.level << ", " << stage.done.size() << " done";
+  }
+}
+
 TEST_F(Exterior, AWorkingArmShowsWholeAndMovesEveryJoint) {
   startWith(poweredModule(2));
   call("Map2_SAM_ArmR_Work01");
@@ -230,6 +282,21 @@ TEST_F(DarkHatches, WithoutTheLanternTheBugStays) {
     tap("PushButton_Close_CI_Map2_5");
   }
   EXPECT_FALSE(state().flag_Use02 || state().flag_Use02_2);
+}
+
+// The hook's card shows the lantern's shadow under a padlock until Lumi is in the item bar, and her face after.
+TEST_F(DarkHatches, TheHookShowsWhetherTheLanternIsAtHand) {
+  const auto cardShows = [&](std::string_view picture) { return drawnIn(CI_map2_5[4], picture) > 0; };
+  tapAndWait({"PushButton_Map2_5_Use02_1"}, 2100ms);
+  EXPECT_TRUE(cardShows("ui/padlock") && cardShows("cast/companion2_asleep"));
+  EXPECT_FALSE(cardShows("cast/companion2_awake") || cardShows("ui/halo_amber"));
+  tap("PushButton_Close_CI_Map2_5");
+
+  state().flag_Item02 = true;
+  call("UIItemIcon_Update");
+  tapAndWait({"PushButton_Map2_5_Use02_1"}, 2100ms);
+  EXPECT_TRUE(cardShows("cast/companion2_awake") && cardShows("ui/halo_amber"));
+  EXPECT_FALSE(cardShows("ui/padlock"));
 }
 
 TEST_F(DarkHatches, TheLanternLightsEachInTurnAndUncoversItsLock) {
