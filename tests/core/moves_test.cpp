@@ -8,11 +8,37 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Where an object is drawn now, clips and all.
+Transform onScreen(const SceneObject& object) {
+  const Transform outer = object.parent == nullptr ? Placement{}.transform : onScreen(*object.parent);
+  return outer.nest(object.transform());
+}
+
+float areaOf(const Rect& rect) { return rect.empty() ? 0 : rect.width() * rect.height(); }
+
 class MovesTest : public GameTest {
  protected:
   int go(const std::string& direction) {
     tapAndWait({"PushButton_MapMove_" + direction}, 500ms);
     return state().MapNo;
+  }
+
+  /// A comment may overlap the edge of a button, but hides none of them.
+  void expectAllInView(Element comment) {
+    constexpr float kMostHidden = 0.1F;
+    SCOPED_TRACE(comment.name());
+    ASSERT_TRUE(visible(comment));
+    engine().scene().posedRoot();
+    std::vector<Rect> drawn;
+    engine().scene().object(comment).forEach([&](const SceneObject& part) {
+      if (part.picture != nullptr && part.visible()) drawn.push_back(onScreen(part).bounds(part.extent()));
+    });
+    for (const ReachableButton& button : buttons()) {
+      const Rect area = Rect::around(button.point, button.size);
+      float hidden = 0;
+      for (const Rect& picture : drawn) hidden += areaOf(area.intersect(picture));
+      EXPECT_LE(hidden, kMostHidden * areaOf(area)) << button.object->handlers.front();
+    }
   }
 };
 
@@ -85,30 +111,43 @@ TEST_F(MovesTest, TheCommentOnTheDarkIsMadeOnce) {
   EXPECT_FALSE(visible(CI_Comment[1]));
 }
 
+// Each comment is also seen to hide nothing that can be tapped. The power unit's comment on the light may still be up
+// when the light comes on and the loose parts can be taken.
 TEST_F(MovesTest, EachStepOutOfTheDarkIsCommentedOnOnceMore) {
   resume();
   wait(100ms);
+  expectAllInView(CI_Comment[11]);
   tap("PushButton_Map1_1_MM_PowerON");
   wait(1900ms);
   EXPECT_TRUE(visible(CI_Comment[11]));
   wait(1200ms);
   EXPECT_TRUE(visible(CI_Comment[12]) && !visible(CI_Comment[11]));
+  expectAllInView(CI_Comment[12]);
   wait(3s);
   EXPECT_FALSE(visible(CI_Comment[1]));
 
   go("Up");
   wait(400ms);
-  EXPECT_TRUE(visible(CI_Comment[22]));
+  expectAllInView(CI_Comment[22]);
   wait(3s);
   for (const Flag paddle : kSystemPaddleFlags) state().*paddle = true;
   call("PowOffDeb_AllCheck");
   go("Down");
   wait(2s);
-  EXPECT_TRUE(visible(CI_Comment[13]));
+  expectAllInView(CI_Comment[13]);
   wait(3s);
   go("Up");
   wait(400ms);
-  EXPECT_TRUE(visible(CI_Comment[23]));
+  expectAllInView(CI_Comment[23]);
+
+  wait(3s);
+  go("Down");
+  state().flag_Comm01 = false;
+  call("CI_Comm01_Disp_1");
+  tap("PushButton_Map1_1_MM_LightON01");
+  wait(1500ms);
+  ASSERT_TRUE(canTap("PushButton_Map1_1_FloatLvMonitor01"));
+  expectAllInView(CI_Comment[13]);
 }
 
 }  // namespace
