@@ -11,6 +11,22 @@ constexpr Element kArmsAlert = map1_2[37];
 constexpr Element kCoreModuleAlert = map1_2[39];
 constexpr Element kFullPowerMarks[] = {map1_2[77], map1_2[87]};
 
+/// A lock's clue that the monitor's close-up holds from some point on. Its emblem stays on the wall, sealed, once the
+/// lock is open.
+struct HeldClue {
+  Element emblem;
+  bool (*offered)(const State&);
+};
+
+constexpr ElementArray kHeldClueEmblems{"evaWallClue"};
+
+// Locks 05, 08 and 14, as the close-up offers their questions.
+const HeldClue kHeldClues[] = {
+    {kHeldClueEmblems[0], [](const State& state) { return state.PU_Level >= 1; }},
+    {kHeldClueEmblems[1], [](const State& state) { return state.Flag1_EVAU_Rader_ON; }},
+    {kHeldClueEmblems[2], [](const State& state) { return armsAutomatic(state) && state.PU_Level >= 3; }},
+};
+
 /// The right and left piece that the monitor shows for each power tier.
 constexpr Element kWingPieces[][2] = {
     {Map1_2_EVAM_Truss_R01, Map1_2_EVAM_Truss_L01},
@@ -55,6 +71,10 @@ void showAlerts(GameManager& game) {
   if (state.Flag1_CoreM_Attach) game.setShown(kArmsAlert, armPartsAwaited(state));
   if (state.Flag1_ArmL_AllAttach && state.Flag1_ArmR_AllAttach) game.setShown(kArmsManualAlert, !armsAutomatic(state));
   if (armsAutomatic(state)) game.setShown(kCoreModuleAlert, state.PU_Level >= 3 && !state.flag_Item05);
+}
+
+void showHeldClues(GameManager& game) {
+  for (const HeldClue& clue : kHeldClues) game.setShown(clue.emblem, clue.offered(game.state));
 }
 
 void showEmuLevel(GameManager& game) {
@@ -102,6 +122,7 @@ void showMonitor(GameManager& game) {
     if (game.state.*kPowerLevelFlags[level]) showExteriorOnMonitor(game, level);
   }
   showAlerts(game);
+  showHeldClues(game);
 }
 
 void showProgress(GameManager& game) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/flag_families.h"
+#include "core/lock_panel.h"
 #include "support/dials.h"
 #include "support/progress.h"
 #include "support/wall_test.h"
@@ -264,6 +265,32 @@ TEST_F(EvaUnit, AClueCanBeReadAgainAndAgainUntilItsLockIsSolved) {
   }
 }
 
+TEST_F(EvaUnit, TheWallsMonitorShowsTheEmblemOfEachClueThatItsCloseUpHolds) {
+  // The close-up's questions come one at a time: each lock is open before the next one's question.
+  constexpr int kLocks[] = {5, 8, 14};
+  for (const bool lastSolved : {false, true}) {
+    for (int level = 0; level <= 4; ++level) {
+      SCOPED_TRACE(testing::Message() << "level " << level << (lastSolved ? ", solved" : ""));
+      const int held = std::min(level, 3);
+      State progress = atEvaUnit(level);
+      for (int n = 0; n < 3; ++n) progress.*kLockSolvedFlags[kLocks[n] - 1] = n < held - 1 || lastSolved;
+      progress.Flag1_ArmL_Auto = progress.Flag1_ArmR_Auto = level >= 3;
+      startWith(progress);
+      const Look screen = lookOf(map1_2[5]);
+      for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(screen.contains(numbered("emblems/lock", kLocks[n])), n < held) << kLocks[n];
+      }
+      EXPECT_EQ(screen.count("clues/done_seal"), lastSolved ? held : std::max(held - 1, 0));
+
+      tapAndWait({kOpenMonitor}, 1s);
+      for (int n = 0; n < 3; ++n) {
+        const std::string open = numbered("PushButton_CI_EVAUnit_MM_Que", kLocks[n], "Disp01");
+        EXPECT_EQ(canTap(open), n == held - 1 && !lastSolved) << kLocks[n];
+      }
+    }
+  }
+}
+
 TEST_F(EvaUnit, ThePaperOpensWithoutTheMonitorThatWasOpenBefore) {
   startWith(atEvaUnit(2));
   tapAndWait({kOpenMonitor, kCloseMonitor, "PushButton_map1_2_Que09"});
@@ -278,6 +305,8 @@ TEST_F(EvaUnit, TheWallShowsTheSameAfterARelaunchAtEveryStage) {
   const auto comeBackWith = [&](State progress) {
     progress.inMap1_2 = true;
     state() = progress;
+    // The locks solved meanwhile stamp their clues, as they would have at their solving.
+    for (int lock = 1; lock <= kLockCount; ++lock) showLockLook(game(), lock);
     call("UIItemIcon_Update");
     tapAndWait({"PushButton_MapMove_Right", "PushButton_MapMove_Left"});
   };
