@@ -7,6 +7,7 @@ namespace perigee::care_wall {
 namespace {
 
 constexpr Element kLevel3Mark = map1_3[16];
+constexpr Element kRightDoorCartridge = map1_3[77];
 
 void offer(GameManager& game, const Opener& opener, bool offered) {
   game.setShown(opener.lamp, offered);
@@ -52,7 +53,10 @@ void showWhatTheLevelPowers(GameManager& game) {
 
 }  // namespace
 
+void showStock(GameManager& game) { game.setShown(kRightDoorCartridge, !game.state.Flag_CareCTG_Aroma_Get); }
+
 void showProgress(GameManager& game) {
+  showStock(game);
   if (game.state.Flag0_Power_ON && game.state.flag_Ans03) showRunningUnit(game);
   showWhatTheLevelPowers(game);
   if (game.state.Flag0_Pow_LvMax) {

@@ -26,6 +26,8 @@ inline constexpr Opener kAllInOneSocket{map1_3[53], map1_3[55]};
 inline constexpr Opener kLeftBox{map1_3[62], map1_3[64]};
 inline constexpr Opener kRightBox{map1_3[72], map1_3[74]};
 
+/// Draws on each box's door what the box still holds.
+void showStock(GameManager& game);
 /// Shows how far the unit has come, without a sound or a timed step.
 void showProgress(GameManager& game);
 /// Rebuilds the whole wall as the player arrives.

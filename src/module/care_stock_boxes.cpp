@@ -55,6 +55,7 @@ void moveDoor(GameManager& game, const StockBox& box, std::string_view motion, s
 }
 
 void slideShut(GameManager& game, const StockBox& box) {
+  care_wall::showStock(game);
   game.show(box.door);
   game.state.*box.open = false;
   moveDoor(game, box, "_Close", "_Close01_1");

@@ -106,7 +106,9 @@ TEST_F(Care, EachSocketOpensAndTakesOnlyItsOwnCartridge) {
 }
 
 TEST_F(Care, TheRightBoxIsStuckUntilOiledAndGivesItsCartridgeOnce) {
+  const auto doorShowsCartridge = [&] { return lookOf(map1_3[71]).contains("care_unit/door_aroma"); };
   begin(poweredModule(2));
+  EXPECT_TRUE(doorShowsCartridge());
   EXPECT_THAT(soundsOf(kRightBox, 3s), IsEmpty());
   EXPECT_FALSE(state().flag_Use03 || canTap(kAroma));
 
@@ -118,6 +120,7 @@ TEST_F(Care, TheRightBoxIsStuckUntilOiledAndGivesItsCartridgeOnce) {
   EXPECT_TRUE(state().flag_Use03 && state().Flag_CareCTG_Aroma_Get && visible(CI_Collect[0]));
 
   tapAndWait({"PushButton_Close_CollectCI", kArrow, "PushButton_MapMove_Right"});
+  EXPECT_FALSE(doorShowsCartridge());
   EXPECT_THAT(soundsOf(kRightBox, 3s), ElementsAre("1000 SE_UI[6]"));
   EXPECT_FALSE(canTap(kAroma));
 }
