@@ -128,7 +128,8 @@ TEST_F(Exterior, WhileOnePieceIsFittedTheOthersStayWithoutTheirGlowUntilTheyCanB
     });
     return count;
   };
-  EXPECT_EQ(glowing(), 3);
+  // The paddles wait for the truss, and ask only once it is on.
+  EXPECT_EQ(glowing(), 1);
   tap("PushButton_Map2_4_PUDeb_TrussL01_Attach");
   for (const Milliseconds time : {100ms, 1000ms, 1800ms}) {
     wait(time);
@@ -210,19 +211,59 @@ TEST_F(Exterior, EachRobotArmIsBuiltFromTheShoulderOn) {
   }
 }
 
-TEST_F(Exterior, AnArmPieceIsPadlockedUntilThePieceBeforeItIsOn) {
-  State progress = withTierReleased(2);
-  progress.Flag1_Deb_CoreM = progress.Flag1_CoreM_Attach = progress.Flag1_EVA_Arms_Start = true;
-  startWith(progress);
-  arriveIn(8);
-  const auto padlocked = [&](Element loose) { return drawnIn(loose, "ui/padlock") == 1; };
-  // The right arm's upper arm, forearm and hand.
-  const Element loose[] = {map2_8[9], map2_8[10], map2_8[11]};
-  EXPECT_FALSE(padlocked(loose[0]));
-  EXPECT_TRUE(padlocked(loose[1]) && padlocked(loose[2]));
-  tapAndWait({"PushButton_map2_8_ArmR1_Attach"}, 1100ms);
-  EXPECT_FALSE(padlocked(loose[1]));
-  EXPECT_TRUE(padlocked(loose[2]));
+// A piece that is fitted onto another shows a padlock, and no glow, until that one is on: an arm's forearm and hand
+// wait for the piece before them, and a wing's paddles for the truss of their tier.
+TEST_F(Exterior, APieceIsPadlockedWithoutItsGlowUntilWhatItFitsOntoIsOn) {
+  struct Signs {
+    std::vector<Element> padlocked;
+    std::vector<Element> asking;
+  };
+  struct Case {
+    std::string_view what;
+    State progress;
+    int area;
+    Signs before;
+    std::string_view fit;
+    Milliseconds fitting;
+    Signs after;
+  };
+  State arms = withTierReleased(2);
+  arms.Flag1_Deb_CoreM = arms.Flag1_CoreM_Attach = arms.Flag1_EVA_Arms_Start = true;
+  State secondTrussOn = withTierReleased(1);
+  secondTrussOn.Flag_TrussL02_Attach = true;
+  // clang-format off
+  const Case cases[] = {
+      {"right arm", arms, 8, {{map2_8[10], map2_8[11]}, {map2_8[9]}},
+       "PushButton_map2_8_ArmR1_Attach", 1100ms, {{map2_8[11]}, {map2_8[10]}}},
+      {"left wing, first tier", withTierReleased(0), 4, {{map2_4[2], map2_4[3]}, {map2_4[1]}},
+       "PushButton_Map2_4_PUDeb_TrussL01_Attach", 3100ms, {{}, {map2_4[2], map2_4[3]}}},
+      {"right wing, last tier", withTierReleased(2), 6, {{map2_6[12], map2_6[13]}, {map2_6[11]}},
+       "PushButton_Map2_6_PUDeb_TrussR03_Attach", 3100ms, {{}, {map2_6[12], map2_6[13]}}},
+      // Going out again after the game was closed, the signs follow the saved flags.
+      {"truss on before going out", secondTrussOn, 4, {{}, {map2_4[7], map2_4[8]}}, "", 0ms, {{}, {map2_4[7], map2_4[8]}}},
+  };
+  // clang-format on
+  const auto expectSigns = [&](const Signs& signs) {
+    // Past the glow's fade in.
+    wait(200ms);
+    for (const Element loose : signs.padlocked) {
+      EXPECT_EQ(drawnIn(loose, "ui/padlock"), 1) << loose.index;
+      EXPECT_EQ(drawnIn(loose, "ui/halo_amber"), 0) << loose.index;
+    }
+    for (const Element loose : signs.asking) {
+      EXPECT_EQ(drawnIn(loose, "ui/padlock"), 0) << loose.index;
+      EXPECT_EQ(drawnIn(loose, "ui/halo_amber"), 1) << loose.index;
+    }
+  };
+  for (const Case& piece : cases) {
+    SCOPED_TRACE(piece.what);
+    startWith(piece.progress);
+    call("map2_SAM_AttachCheck");
+    arriveIn(piece.area);
+    expectSigns(piece.before);
+    if (!piece.fit.empty()) tapAndWait({piece.fit}, piece.fitting);
+    expectSigns(piece.after);
+  }
 }
 
 TEST_F(Exterior, AClosedBayShowsWhatItWaitsFor) {
