@@ -8,6 +8,8 @@ namespace {
 
 constexpr Element kLevel3Mark = map1_3[16];
 constexpr Element kRightDoorCartridge = map1_3[77];
+/// The right box's door gives: Olly is at hand with his oil, or has seen to it.
+constexpr Element kRightBoxFree = map1_3[70];
 
 void offer(GameManager& game, const Opener& opener, bool offered) {
   game.setShown(opener.lamp, offered);
@@ -44,6 +46,7 @@ void showWhatTheLevelPowers(GameManager& game) {
   if (state.PU_Level < 2) return;
   offer(game, kLeftBox, true);
   offer(game, kRightBox, true);
+  game.setShown(kRightBoxFree, state.flag_Item03 || state.flag_Use03);
   offer(game, kRelaxSocket, !state.Flag1_RelaxFunction);
   if (state.flag_Ans11 && !state.Flag1_RelaxFunction) game.show(Map1_3_RCover01_Unlock);
   if (state.PU_Level < 3) return;

@@ -125,6 +125,25 @@ TEST_F(Care, TheRightBoxIsStuckUntilOiledAndGivesItsCartridgeOnce) {
   EXPECT_FALSE(canTap(kAroma));
 }
 
+TEST_F(Care, ABoxWearsItsGripOnlyWhileATapOpensIt) {
+  const auto wears = [&](Element door, const char* picture) { return lookOf(door).contains(picture); };
+  const Element left = map1_3[61];
+  const Element right = map1_3[71];
+  begin(poweredModule(1));
+  EXPECT_FALSE(wears(left, "module/grip") || wears(right, "module/grip"));
+
+  begin(poweredModule(2));
+  EXPECT_TRUE(wears(left, "module/grip"));
+  EXPECT_TRUE(wears(right, "ui/padlock") && !wears(right, "module/grip")) << "stuck without Olly";
+  tapAndWait({kLeftBox}, 2s);
+  EXPECT_FALSE(wears(left, "module/grip"));
+
+  State withOlly = poweredModule(2);
+  withOlly.flag_Item03 = true;
+  begin(withOlly);
+  EXPECT_TRUE(wears(right, "module/grip") && !wears(right, "ui/padlock"));
+}
+
 TEST_F(Care, TheLeftBoxShutsWithItsPaperAndKeepsItsDoorHoweverSoon) {
   for (const Milliseconds pause : {2000ms, 300ms}) {
     SCOPED_TRACE(pause.count());

@@ -115,6 +115,22 @@ TEST_F(LifeWall, ABoxLeftOpenIsStillOpenOnReturn) {
   EXPECT_TRUE(state().Flag_LU_StockBoxL_Open && canTap("PushButton_map1_4_Que06"));
 }
 
+TEST_F(LifeWall, ABoxWearsItsGripOnlyWhileATapOpensIt) {
+  const auto grips = [&] {
+    return std::pair{lookOf(map1_4[71]).contains("module/grip"), lookOf(map1_4[81]).contains("module/grip")};
+  };
+  startHere(litModule());
+  EXPECT_EQ(grips(), std::pair(false, false)) << "unpowered";
+  startHere(poweredModule(1));
+  EXPECT_EQ(grips(), std::pair(true, false)) << "the right box locked";
+  startHere(poweredModule(2));
+  EXPECT_EQ(grips(), std::pair(true, true)) << "both unlocked";
+  tapAndWait({kRightBox}, 2s);
+  EXPECT_EQ(grips(), std::pair(true, false)) << "the right box open";
+  tapAndWait({"PushButton_MapMove_Left", "PushButton_MapMove_Right"}, 3s);
+  EXPECT_EQ(grips(), std::pair(true, true)) << "shut again on return";
+}
+
 TEST_F(LifeWall, TheRightBoxAsksForItsCodeThenGivesACartridgeThenTheFilms) {
   startHere(poweredModule(1));
   tapAndWait({kRightBox}, 2s);
