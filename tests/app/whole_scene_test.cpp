@@ -1,7 +1,9 @@
 #include "core/scene_names.h"
 #include "platform/sdl/camera.h"
+#include "platform/sdl/contrast.h"
 #include "support/game_test.h"
 #include "support/progress.h"
+#include "support/screen_tour.h"
 
 // Checks that hold for every scene as a whole.
 namespace perigee {
@@ -215,6 +217,56 @@ TEST_P(WholeSceneTest, EveryTextIsLargeEnoughToRead) {
 INSTANTIATE_TEST_SUITE_P(Scenes, WholeSceneTest,
                          testing::Values(kTitleScene, kGameScene, kEndingScenes[0], kEndingScenes[1], kEndingScenes[2]),
                          [](const auto& scene) { return std::string(scene.param); });
+
+#ifdef __SANITIZE_ADDRESS__
+/// Painting is many times slower under the sanitizers, which need only a sample.
+constexpr int kScreensToALook = 25;
+#else
+constexpr int kScreensToALook = 1;
+#endif
+
+/// Weighs every text on screen, in every language, against the pixels drawn behind it.
+class TextContrastTour : public ScreenTour {
+ protected:
+  static constexpr float kLeastContrast = 4.5F;
+
+  void look() override {
+    if (++screens_ % kScreensToALook != 0) return;
+    Localization& localization = engine().localization();
+    const std::string current = localization.current().name;
+    for (const LanguagePack& language : localization.languages()) {
+      localization.setLanguage(language.name);
+      for (const TextContrast& text : meter_.measure(engine().drawList(), engine().now())) {
+        const std::string name = '"' + text.text.words + "\" in " + language.name;
+        if (text.ratio >= kLeastContrast) continue;
+        const std::string seen =
+            where() + " at " + std::to_string(std::lround(text.at.x)) + ' ' + std::to_string(std::lround(text.at.y));
+        auto [weakest, added] = weak_.try_emplace(name, text.ratio, seen);
+        if (!added && text.ratio < weakest->second.first) weakest->second = {text.ratio, seen};
+      }
+    }
+    localization.setLanguage(current);
+  }
+
+  std::vector<std::string> weakTexts() const {
+    std::vector<std::string> lines;
+    for (const auto& [name, weakest] : weak_) {
+      lines.push_back(name + ": " + std::to_string(weakest.first) + " : 1, " + weakest.second);
+    }
+    return lines;
+  }
+
+ private:
+  ContrastMeter meter_;
+  int screens_ = 0;
+  /// The lowest ratio of each weak text, and where it was seen.
+  std::map<std::string, std::pair<float, std::string>> weak_;
+};
+
+TEST_F(TextContrastTour, EveryTextStandsOutFromWhatIsDrawnBehindIt) {
+  takeTheWhole();
+  EXPECT_THAT(weakTexts(), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace perigee

@@ -17,6 +17,7 @@ std::string waitLine(Milliseconds duration) {
 // Each action is noted before it is done, so that the script of a run that throws ends with the culprit.
 
 void Hand::tap(std::string_view handler) {
+  if (beforeTap) beforeTap(handler);
   note("tap " + std::string(handler));
   driver_.tap(handler);
   tapped(handler);
@@ -24,6 +25,7 @@ void Hand::tap(std::string_view handler) {
 
 void Hand::tap(const ReachableButton& button) {
   const std::string handler = button.object->handlers.front();
+  if (beforeTap) beforeTap(handler);
   note("tap " + std::to_string(std::lround(button.point.x)) + ' ' + std::to_string(std::lround(button.point.y)) +
        "  # " + handler);
   driver_.engine().tap(button.point);

@@ -9,7 +9,8 @@ class Hand {
  public:
   explicit Hand(Driver& driver) : driver_(driver) {}
 
-  /// Called after each tap, with the button's handler.
+  /// Called before and after each tap, with the button's handler.
+  std::function<void(std::string_view handler)> beforeTap;
   std::function<void(std::string_view handler)> afterTap;
   /// Called each time the clock has moved on by `frame`, or by the rest of a wait.
   std::function<void()> afterFrame;
