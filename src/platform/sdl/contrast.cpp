@@ -134,7 +134,7 @@ void describe(const Sprite& sprite, std::string& signature) {
     const auto steps = static_cast<std::int32_t>(std::lround(value / step));
     signature.append(reinterpret_cast<const char*>(&steps), sizeof steps);
   };
-  const auto* picture = sprite.picture;
+  const auto picture = reinterpret_cast<std::uintptr_t>(sprite.picture);
   signature.append(reinterpret_cast<const char*>(&picture), sizeof picture);
   if (const auto& text = sprite.text) {
     signature += text->words + '\0' + static_cast<char>(text->face) + static_cast<char>(text->align);
@@ -150,7 +150,8 @@ void describe(const Sprite& sprite, std::string& signature) {
     add(share, kShareStep);
   }
   add(sprite.transform.degrees, 1);
-  signature += static_cast<char>(sprite.additive) + static_cast<char>(sprite.solid);
+  signature += sprite.additive ? 'a' : '-';
+  signature += sprite.solid ? 's' : '-';
 }
 
 Rect united(const Rect& one, const Rect& other) {
@@ -229,7 +230,7 @@ std::vector<TextContrast> ContrastMeter::measure(const DrawList& frame, Millisec
   pictures = cutTo(pictures, shared);
   const SDL_Rect sharedArea = pixelsOf(shared);
   const auto sharedBackground = [&]() -> const std::vector<Uint32>& {
-    if (pictures != lastShared_.sprites || !SDL_RectEquals(&sharedArea, &lastShared_.area)) {
+    if (pictures != lastShared_.sprites || SDL_RectEquals(&sharedArea, &lastShared_.area) == SDL_FALSE) {
       lastShared_ = {.sprites = pictures, .area = sharedArea, .pixels = paint(pictures, sharedArea, now)};
     }
     return lastShared_.pixels;

@@ -54,7 +54,7 @@ class ContrastMeter {
     bool ownBackground = false;
   };
 
-  std::optional<Placed> place(const DrawList& parts, std::size_t part);
+  static std::optional<Placed> place(const DrawList& parts, std::size_t part);
   /// What lies over a text, painted over black and over white.
   struct Cover {
     std::vector<Uint32> overBlack;
