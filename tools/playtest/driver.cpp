@@ -21,7 +21,11 @@ void Driver::relaunch() {
                                           .language = systemLanguageOf(options_.language.value_or("en")),
                                           .debug = options_.debug,
                                           .audio = audio_,
-                                          .listener = [this](Event event) { events_.push_back(std::move(event)); },
+                                          .listener =
+                                              [this](Event event) {
+                                                const std::scoped_lock lock(eventsLock_);
+                                                events_.push_back(std::move(event));
+                                              },
                                           .openLink = [](const std::string& /*address*/) {},
                                           .dateAndTime = [this] { return date_ + engine_->now(); },
                                           .repeatsExactly = true,
@@ -78,6 +82,9 @@ std::string Driver::text(Element label) {
   return textOf(*caption, engine_->localization().current()).words;
 }
 
-std::vector<Event> Driver::takeEvents() { return std::exchange(events_, {}); }
+std::vector<Event> Driver::takeEvents() {
+  const std::scoped_lock lock(eventsLock_);
+  return std::exchange(events_, {});
+}
 
 }  // namespace perigee

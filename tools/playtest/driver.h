@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "app/options.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
@@ -61,6 +63,8 @@ class Driver {
   std::chrono::system_clock::time_point date_;
   AudioOutput silence_;
   AudioOutput& audio_;
+  /// Saving in the background records from the writer's thread.
+  std::mutex eventsLock_;
   std::vector<Event> events_;
   std::unique_ptr<Engine> engine_;
 };
