@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/scene_names.h"
 #include "platform/sdl/camera.h"
 #include "platform/sdl/contrast.h"
@@ -229,6 +231,10 @@ constexpr int kScreensToALook = 1;
 class TextContrastTour : public ScreenTour {
  protected:
   static constexpr float kLeastContrast = 4.5F;
+  /// A text's words stand for its key; two keys with the same words are weighed together.
+  static constexpr std::string_view kKeysLanguage = "English";
+  /// Keys that no screen shows.
+  inline static const std::set<std::string, std::less<>> kNeverOnScreen = {};
 
   void look() override {
     if (++screens_ % kScreensToALook != 0) return;
@@ -237,6 +243,7 @@ class TextContrastTour : public ScreenTour {
     for (const LanguagePack& language : localization.languages()) {
       localization.setLanguage(language.name);
       for (const TextContrast& text : meter_.measure(engine().drawList(), engine().now())) {
+        if (language.name == kKeysLanguage) weighed_.insert(text.text.words);
         const std::string name = '"' + text.text.words + "\" in " + language.name;
         if (text.ratio >= kLeastContrast) continue;
         const std::string seen =
@@ -246,6 +253,16 @@ class TextContrastTour : public ScreenTour {
       }
     }
     localization.setLanguage(current);
+  }
+
+  /// The keys whose text no look weighed.
+  std::vector<std::string> unweighedKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, words] : engine().localization().find(kKeysLanguage)->strings) {
+      if (!weighed_.contains(words) && !kNeverOnScreen.contains(key)) keys.push_back(key);
+    }
+    std::ranges::sort(keys);
+    return keys;
   }
 
   std::vector<std::string> weakTexts() const {
@@ -259,6 +276,8 @@ class TextContrastTour : public ScreenTour {
  private:
   ContrastMeter meter_;
   int screens_ = 0;
+  /// The words of every text weighed, in the language whose words tell its keys.
+  std::set<std::string> weighed_;
   /// The lowest ratio of each weak text, and where it was seen.
   std::map<std::string, std::pair<float, std::string>> weak_;
 };
@@ -266,6 +285,10 @@ class TextContrastTour : public ScreenTour {
 TEST_F(TextContrastTour, EveryTextStandsOutFromWhatIsDrawnBehindIt) {
   takeTheWhole();
   EXPECT_THAT(weakTexts(), testing::IsEmpty());
+  // A sample of the screens leaves keys out.
+  if (kScreensToALook == 1) {
+    EXPECT_THAT(unweighedKeys(), testing::IsEmpty()) << "keys that no look weighed";
+  }
 }
 
 }  // namespace
