@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "core/scene_names.h"
@@ -242,7 +243,7 @@ class TextContrastTour : public ScreenTour {
     const std::string current = localization.current().name;
     for (const LanguagePack& language : localization.languages()) {
       localization.setLanguage(language.name);
-      for (const TextContrast& text : meter_.measure(engine().drawList(), engine().now())) {
+      for (const TextContrast& text : meter_->measure(engine().drawList(), engine().now())) {
         if (language.name == kKeysLanguage) weighed_.insert(text.text.words);
         const std::string name = '"' + text.text.words + "\" in " + language.name;
         if (text.ratio >= kLeastContrast) continue;
@@ -273,8 +274,11 @@ class TextContrastTour : public ScreenTour {
     return lines;
   }
 
+  /// What a meter knows of pictures holds only for the game that drew them.
+  void gameRestarted() override { meter_.emplace(); }
+
  private:
-  ContrastMeter meter_;
+  std::optional<ContrastMeter> meter_{std::in_place};
   int screens_ = 0;
   /// The words of every text weighed, in the language whose words tell its keys.
   std::set<std::string> weighed_;
@@ -287,7 +291,10 @@ TEST_F(TextContrastTour, EveryTextStandsOutFromWhatIsDrawnBehindIt) {
   EXPECT_THAT(weakTexts(), testing::IsEmpty());
   // A sample of the screens leaves keys out.
   if (kScreensToALook == 1) {
-    EXPECT_THAT(unweighedKeys(), testing::IsEmpty()) << "keys that no look weighed";
+    // Each key on a line of its own: the matcher would print only the first few.
+    std::string unweighed;
+    for (const std::string& key : unweighedKeys()) unweighed += "\n" + key;
+    EXPECT_EQ(unweighed, "") << "keys that no look weighed";
   }
 }
 

@@ -1,6 +1,7 @@
 #include "support/screen_tour.h"
 
 #include "autoplay/auto_player.h"
+#include "core/flag_families.h"
 #include "core/lock_panel.h"
 #include "core/scene_names.h"
 #include "support/progress.h"
@@ -24,6 +25,24 @@ constexpr int kPicturesInAGallery = 9;
 constexpr int kFinds = 17;
 constexpr std::string_view kHintButton = "PushButton_ADCheck_Hints";
 constexpr std::string_view kClosePage = "PushButton_Close_CI_Hint";
+constexpr int kFullStamina = 4;
+/// The power levels at which the status page's spirits read low, high and full.
+constexpr int kSpiritLevels[] = {0, 3, 4};
+constexpr std::string_view kGaugePages[] = {"PushButton_CI_Cha_StaminaInfo01", "PushButton_CI_Cha_MentalInfo01",
+                                            "PushButton_CI_Cha_CleanInfo01", "PushButton_CI_Cha_RefreshInfo01",
+                                            "PushButton_CI_Cha_RelaxInfo01"};
+constexpr std::string_view kCarePrograms[] = {"Clean", "Sleep", "Aroma", "ALLinOne"};
+/// The monitors that tell what to do next, and how to close each.
+constexpr std::pair<std::string_view, std::string_view> kMonitors[] = {
+    {"PushButton_Map1_1_MainMonitor", "PushButton_Close_CI_Map1_1"},
+    {"PushButton_Map1_2_EVAMonitor", "PushButton_Close_CI_Map1_2"},
+};
+constexpr std::string_view kVitalScan = "PushButton_CI_Map2_Cockpit_VitalScan";
+/// From the scan's table to its verdict, and on to where it offers the scan again.
+constexpr Milliseconds kScanToVerdict = 5s;
+constexpr Milliseconds kVerdictShown = 3s;
+/// In the order of the scene's `evaTask` elements.
+constexpr int kEvaTasks = 14;
 
 }  // namespace
 
@@ -34,6 +53,7 @@ void ScreenTour::takeTheWhole() {
     if (handler == lastTap_) return;
     const DrawList texts = stillTexts();
     if (texts != lastLook_) lookAt("before " + std::string(handler));
+    if (handler == kVitalScan && !scannedUnfit_) readUnfitScan();
   };
   hand_.afterFrame = [this] { glance(); };
   place_ = "the title, asking for consent";
@@ -42,6 +62,7 @@ void ScreenTour::takeTheWhole() {
   playTo(static_cast<int>(Ending::Great));
   std::filesystem::remove(saveFile());
   relaunch();
+  gameRestarted();
   playTo(static_cast<int>(Ending::Perfect));
 
   tapAndWait({"PushButton_StartGame"}, 15s);
@@ -50,13 +71,24 @@ void ScreenTour::takeTheWhole() {
   readSettingsAndGalleries();
   readCollection();
   readCompanions(/*owned=*/true);
-  readLockPages();
+  readMoods();
+  readDebugPanel();
 
   for (int level = 0; level <= 4; ++level) visitRooms(level);
+  readStatus();
+  readMeals();
+  readCareMenu();
+  readEvaTasks();
   State progress = litModule();
   progress.admob_ON = true;
-  startWith(progress);
+  restartWith(progress);
+  readMonitors();
+  readLockPages();
   readCompanions(/*owned=*/false);
+  // Nothing is found yet, so every find offers its hint.
+  readCollection();
+  readEndingOpenings();
+  readDarkHatch();
 }
 
 void ScreenTour::playTo(int ending) {
@@ -85,7 +117,7 @@ void ScreenTour::glance() {
 }
 
 void ScreenTour::visitRooms(int level) {
-  startWith(poweredModule(level));
+  restartWith(poweredModule(level));
   for (int wall = 1; wall <= 4; ++wall) {
     place_ = "wall " + std::to_string(wall) + " at power level " + std::to_string(level);
     settleAndLook();
@@ -95,7 +127,18 @@ void ScreenTour::visitRooms(int level) {
       tapAndLook(there);
       tapAndWait({back}, kSettle);
     }
+    readMonitors();
     tapAndWait({"PushButton_MapMove_Right"}, kSettle);
+  }
+  // What the companions met by now ask for, and their hints for it.
+  readCompanions(/*owned=*/true);
+}
+
+void ScreenTour::readMonitors() {
+  for (const auto& [monitor, close] : kMonitors) {
+    if (!canTap(monitor)) continue;
+    tapAndLook(monitor);
+    tapAndWait({close}, kSettle);
   }
 }
 
@@ -149,6 +192,121 @@ void ScreenTour::readLockPages() {
     askAbout(kHintButton);
     tapAndWait({"PushButton_Close_AnsCI"});
   }
+}
+
+void ScreenTour::readStatus() {
+  for (const int level : kSpiritLevels) {
+    for (const bool well : {false, true}) {
+      State progress = poweredModule(level);
+      for (const Flag installed : kCareFunctionFlags) progress.*installed = true;
+      restartWith(progress);
+      feelWell(well);
+      tapAndLook("PushButton_UI_Cha_InModule");
+      for (const std::string_view page : kGaugePages) tapAndLook(page);
+      tapAndWait({"PushButton_Close_Cha_inModule"}, kSettle);
+    }
+  }
+}
+
+void ScreenTour::readMeals() {
+  for (const Flag& order : kMealOrderFlags) {
+    tap("PushButton_UI_Cha_InModule");
+    state().*order = true;
+    call("Cha_MealCubeEat_01");
+    place_ = "the status page after a meal";
+    settleAndLook();
+    tapAndWait({"PushButton_Close_Cha_inModule"}, kSettle);
+  }
+}
+
+void ScreenTour::readCareMenu() {
+  State progress = poweredModule(4);
+  for (const Flag installed : kCareFunctionFlags) progress.*installed = true;
+  restartWith(progress);
+  tapAndWait({"PushButton_MapMove_Right", "PushButton_MapMove_Right"}, kSettle);
+  tapAndLook("PushButton_Map1_3_CareCapsule01");
+  for (const std::string_view program : kCarePrograms) tapAndLook("PushButton_CI_BUCC_Menu_" + std::string(program));
+  tapAndWait({"PushButton_Close_CI_Map1_3"}, kSettle);
+}
+
+void ScreenTour::readMoods() {
+  for (int companion = 1; companion <= kCompanions; ++companion) {
+    const std::string comment = numbered("PushButton_CI_Item", companion, "_Cha_Comment");
+    tap(numbered("PushButton_UI_Item", companion, "ON"));
+    for (const bool well : {false, true}) {
+      feelWell(well);
+      tapAndLook(comment);
+    }
+    tapAndWait({"PushButton_Close_ItemsCI"});
+  }
+}
+
+void ScreenTour::readEvaTasks() {
+  restartWith(poweredModule(4));
+  tapAndWait({"PushButton_MapMove_Right"}, kSettle);
+  tapAndLook("PushButton_Map1_2_EVAMonitor");
+  const ElementRange lines = ElementArray{"evaTask"}.range(0, kEvaTasks - 1);
+  for (int task = 0; task < kEvaTasks; ++task) {
+    game().showOnly(lines, task);
+    place_ = "the EVA monitor's task " + std::to_string(task);
+    settleAndLook();
+  }
+  tapAndWait({"PushButton_Close_CI_Map1_2"}, kSettle);
+}
+
+void ScreenTour::readDebugPanel() {
+  call("PushButton_CI_Debug");
+  place_ = "the debug panel";
+  settleAndLook();
+  call("PushButton_Close_DebugCI");
+  for (const std::string_view banner : {"Banner1", "Banner2"}) {
+    call(std::string(banner) + "Start");
+    place_ = std::string(banner);
+    settleAndLook();
+    call(std::string(banner) + "Destroy");
+  }
+}
+
+void ScreenTour::readDarkHatch() {
+  restartWith(State{.Life_Stamina = 3, .MapNo = 1, .StartStatus = true, .inModule = true});
+  tapAndLook("PushButton_MapMove_Up");
+  tapAndWait({"PushButton_MapMove_Down"}, kSettle);
+  tapAndLook("PushButton_Map1_1_MM_PowerON");
+  readMonitors();
+}
+
+void ScreenTour::readEndingOpenings() {
+  for (const std::string_view ending : kEndingScenes) {
+    load(ending);
+    place_ = "the opening of " + std::string(ending);
+    settleAndLook();
+  }
+}
+
+void ScreenTour::readUnfitScan() {
+  scannedUnfit_ = true;
+  const State before = state();
+  feelWell(false);
+  call("CI_Cockpit_VitalScanStart_2");
+  wait(kScanToVerdict);
+  lookAt("the verdict of an unfit scan");
+  wait(kVerdictShown);
+  lookAt("the advice of an unfit scan");
+  state() = before;
+}
+
+void ScreenTour::restartWith(const State& progress) {
+  startWith(progress);
+  gameRestarted();
+}
+
+void ScreenTour::feelWell(bool well) {
+  State& now = state();
+  now.Life_Stamina = well ? kFullStamina : 0;
+  now.Flag_Body_Clean = well;
+  now.Flag_Body_Refresh = well;
+  now.Flag_Body_Relax = well;
+  now.Flag_Condition_OK = well;
 }
 
 void ScreenTour::askAbout(std::string_view button) {

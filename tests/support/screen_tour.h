@@ -14,6 +14,8 @@ class ScreenTour : public GameTest {
   std::string where() const { return place_; }
   void takeTheWhole();
   virtual void look() = 0;
+  /// The game has started again, with pictures of its own.
+  virtual void gameRestarted() {}
 
  private:
   void playTo(int ending);
@@ -24,6 +26,28 @@ class ScreenTour : public GameTest {
   void readCollection();
   void readCompanions(bool owned);
   void readLockPages();
+  /// The status page and each of its gauges' pages, with the care due and done, at low, high and full power.
+  void readStatus();
+  /// Each monitor on the wall in view that tells what to do next.
+  void readMonitors();
+  /// The status page's page for each meal.
+  void readMeals();
+  void readCareMenu();
+  /// Each companion's comment, worried and pleased.
+  void readMoods();
+  /// Every line of the EVA monitor's list of what to do next.
+  void readEvaTasks();
+  void readDebugPanel();
+  /// The hatch before the power comes on, and what the character says of it.
+  void readDarkHatch();
+  /// Each ending's opening shot, before the player lands.
+  void readEndingOpenings();
+  /// The scan's advice to a pilot who is unfit in every way, before the walkthrough's own scan; the pilot is as well
+  /// again after.
+  void readUnfitScan();
+  void restartWith(const State& progress);
+  /// Sets what each companion's mood hangs on.
+  void feelWell(bool well);
   /// Asks for a hint, then for the answer.
   void askAbout(std::string_view button);
   void tapAndLook(std::string_view button);
@@ -41,6 +65,7 @@ class ScreenTour : public GameTest {
   /// The texts that were on screen at the last look.
   DrawList lastLook_;
   int stillGlances_ = 0;
+  bool scannedUnfit_ = false;
 };
 
 }  // namespace perigee
