@@ -89,6 +89,7 @@ void ScreenTour::takeTheWhole() {
   readCollection();
   readEndingOpenings();
   readDarkHatch();
+  readUnpoweredModule();
 }
 
 void ScreenTour::playTo(int ending) {
@@ -130,8 +131,6 @@ void ScreenTour::visitRooms(int level) {
     readMonitors();
     tapAndWait({"PushButton_MapMove_Right"}, kSettle);
   }
-  // What the companions met by now ask for, and their hints for it.
-  readCompanions(/*owned=*/true);
 }
 
 void ScreenTour::readMonitors() {
@@ -268,11 +267,24 @@ void ScreenTour::readDebugPanel() {
 }
 
 void ScreenTour::readDarkHatch() {
-  restartWith(State{.Life_Stamina = 3, .MapNo = 1, .StartStatus = true, .inModule = true});
+  State dark{.Life_Stamina = 3, .MapNo = 1, .StartStatus = true, .inModule = true};
+  restartWith(dark);
   tapAndLook("PushButton_MapMove_Up");
-  tapAndWait({"PushButton_MapMove_Down"}, kSettle);
-  tapAndLook("PushButton_Map1_1_MM_PowerON");
+  // With the system switched on, the power unit's monitor asks for the paddles.
+  dark.Flag1_SysPow_Start = true;
+  restartWith(dark);
   readMonitors();
+}
+
+void ScreenTour::readUnpoweredModule() {
+  State progress = poweredModule(0);
+  progress.Flag0_Power_ON = progress.Flag0_Pow_Lv0 = progress.flag_Use01 = progress.Flag_MainMonitor_Set = false;
+  // Every companion but Coco has come, and none has done its job yet.
+  for (const Flag owned : {&State::flag_Item02, &State::flag_Item03, &State::flag_Item04}) progress.*owned = true;
+  progress.admob_ON = true;
+  restartWith(progress);
+  readMonitors();
+  readCompanions(/*owned=*/true);
 }
 
 void ScreenTour::readEndingOpenings() {

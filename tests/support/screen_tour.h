@@ -40,6 +40,8 @@ class ScreenTour : public GameTest {
   void readDebugPanel();
   /// The hatch before the power comes on, and what the character says of it.
   void readDarkHatch();
+  /// The power unit repaired but not yet switched on, and the companions met so far with their jobs undone.
+  void readUnpoweredModule();
   /// Each ending's opening shot, before the player lands.
   void readEndingOpenings();
   /// The scan's advice to a pilot who is unfit in every way, before the walkthrough's own scan; the pilot is as well
