@@ -241,16 +241,19 @@ void ScreenTour::readMoods() {
 }
 
 void ScreenTour::readEvaTasks() {
-  restartWith(poweredModule(4));
+  // At power level 0 the monitor also names the first wing sections.
+  restartWith(poweredModule(0));
   tapAndWait({"PushButton_MapMove_Right"}, kSettle);
-  tapAndLook("PushButton_Map1_2_EVAMonitor");
+  call("PushButton_Map1_2_EVAMonitor");
+  place_ = "the EVA monitor";
+  settleAndLook();
   const ElementRange lines = ElementArray{"evaTask"}.range(0, kEvaTasks - 1);
   for (int task = 0; task < kEvaTasks; ++task) {
     game().showOnly(lines, task);
     place_ = "the EVA monitor's task " + std::to_string(task);
     settleAndLook();
   }
-  tapAndWait({"PushButton_Close_CI_Map1_2"}, kSettle);
+  call("PushButton_Close_CI_Map1_2");
 }
 
 void ScreenTour::readDebugPanel() {
@@ -285,6 +288,10 @@ void ScreenTour::readUnpoweredModule() {
   restartWith(progress);
   readMonitors();
   readCompanions(/*owned=*/true);
+  // Pip's cover, put up while Pip had no job done, stays until a first decoration is found.
+  state().flag_Use01 = true;
+  tapAndLook("PushButton_UI_Item01ON");
+  tapAndWait({"PushButton_Close_ItemsCI"});
 }
 
 void ScreenTour::readEndingOpenings() {
