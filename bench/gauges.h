@@ -35,6 +35,10 @@ inline double percentile(std::vector<double> values, std::size_t percent) {
   return values.at(std::min(values.size() * percent / 100, values.size() - 1));
 }
 
+inline Json spreadOf(const std::vector<double>& values) {
+  return {{"median", percentile(values, 50)}, {"p99", percentile(values, 99)}, {"worst", percentile(values, 100)}};
+}
+
 /// Times a series of laps on both clocks.
 class Stopwatch {
  public:
@@ -50,13 +54,11 @@ class Stopwatch {
     return wall_.back();
   }
 
-  Json summary() const { return {{"count", wall_.size()}, {"wall", spread(wall_)}, {"processor", spread(processor_)}}; }
-
- private:
-  static Json spread(const std::vector<double>& laps) {
-    return {{"median", percentile(laps, 50)}, {"p99", percentile(laps, 99)}, {"worst", percentile(laps, 100)}};
+  Json summary() const {
+    return {{"count", wall_.size()}, {"wall", spreadOf(wall_)}, {"processor", spreadOf(processor_)}};
   }
 
+ private:
   double wallStart_ = wallClock();
   double processorStart_ = processorClock();
   std::vector<double> wall_;

@@ -60,6 +60,13 @@ void printFrames(const Json& game, const Json& bare) {
   printRatio("  in processor time", game["processor"]["worst"], bare["processor"]["median"], 20);
 }
 
+void printBlended(const Json& blended) {
+  constexpr double kMost = 2.5;
+  const double p99 = blended["p99"];
+  std::printf("%-30s %8.2f screens (median %.2f, most %.2f)  at most %g  %s\n", "blended a frame, 99th pct.", p99,
+              blended["median"].get<double>(), blended["worst"].get<double>(), kMost, verdict(p99 <= kMost));
+}
+
 void printMemory(const Json& game, double bare) {
   constexpr double kMostAbove = 150;
   const double peak = game["peak"];
@@ -108,6 +115,7 @@ void compare(int stride) {
   printRatio("launch to the first frame", gameLaunch, bareLaunch, 1.5);
   printRatio("loading the game scene", game["loads"]["wall"]["worst"], bareLaunch, 1);
   printFrames(game["frames"], bare["frames"]);
+  printBlended(game["blended"]);
   printMemory(game, bare["peak"]);
   printIdle(idle);
   printUnseen(unseen);

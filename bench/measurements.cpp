@@ -50,9 +50,11 @@ void playFromTheStart(Hand& hand) {
 }
 
 /// A frame is all that happens from one picture to the next: taps, timed steps, saving, loading pictures and drawing.
+/// Each frame drawn also tells how many screens of pixels it blended.
 Json timeFrames(Rig& rig, int stride) {
   Stopwatch frames;
   Stopwatch loads;
+  std::vector<double> blended;
   std::string lastTap;
   std::pair<double, std::string> worst;
   Hand hand(rig.driver);
@@ -60,6 +62,7 @@ Json timeFrames(Rig& rig, int stride) {
   hand.afterFrame = [&, frame = 0]() mutable {
     const bool loaded = rig.loadedAScene();
     const bool drawn = (loaded || ++frame % stride == 0) && rig.draw();
+    if (drawn) blended.push_back(rig.window.screensBlended());
     if (loaded) {
       if (rig.driver.engine().scene().name() == kGameScene) loads.lap();
     } else if (drawn) {
@@ -69,7 +72,10 @@ Json timeFrames(Rig& rig, int stride) {
     loads.restart();
   };
   playFromTheStart(hand);
-  return {{"frames", frames.summary()}, {"loads", loads.summary()}, {"worstAfter", worst.second}};
+  return {{"frames", frames.summary()},
+          {"loads", loads.summary()},
+          {"blended", spreadOf(blended)},
+          {"worstAfter", worst.second}};
 }
 
 }  // namespace

@@ -3,6 +3,14 @@
 #include "platform/asset_error.h"
 
 namespace perigee {
+namespace {
+
+bool fades(Channel channel) {
+  return channel == Channel::Opacity || channel == Channel::Scale || channel == Channel::ScaleX ||
+         channel == Channel::ScaleY;
+}
+
+}  // namespace
 
 Animator::Serial Animator::start(SceneObject& owner, Slot slot, const Clip& clip, Milliseconds now) {
   stop(owner, slot);
@@ -28,9 +36,16 @@ bool Animator::isPlaying(Serial serial) const {
 
 void Animator::settle(Milliseconds now) {
   for (const Playback& playback : playing_) {
+    for (SceneObject* target : playback.targets) target->pose.fading = false;
+  }
+  for (const Playback& playback : playing_) {
     const Milliseconds time = playback.timeAt(now);
+    const bool ending = !playback.clip->loopFrom && !playback.overAt(now);
     for (std::size_t i = 0; i < playback.targets.size(); ++i) {
-      playback.clip->tracks[i].apply(time, playback.targets[i]->pose);
+      const Track& track = playback.clip->tracks[i];
+      Pose& pose = playback.targets[i]->pose;
+      track.apply(time, pose);
+      pose.fading = pose.fading || (ending && fades(track.channel));
     }
   }
   std::erase_if(playing_, [now](const Playback& playback) { return playback.overAt(now); });

@@ -18,6 +18,8 @@ struct Pose {
   Vec2 stretch{1, 1};
   std::optional<float> opacity;
   std::optional<Color> tint;
+  /// A clip that comes to an end is still changing its opacity or scale.
+  bool fading = false;
 };
 
 enum class Channel { X, Y, Rotation, Scale, ScaleX, ScaleY, Opacity, Tint };

@@ -18,7 +18,7 @@ struct TextBlock {
 
 TextBlock textOf(const Caption& caption, const LanguagePack& language);
 
-/// A picture or a text; with neither, a plain rectangle.
+/// A picture, a text or a layer; with none, a plain rectangle.
 struct Sprite {
   const Picture* picture = nullptr;
   std::optional<TextBlock> text;
@@ -30,6 +30,9 @@ struct Sprite {
   bool additive = false;
   /// It is known to hide all that lies behind it in its window, so it needs no blending.
   bool solid = false;
+  /// For a layer, the sprites that are drawn together into its texture, back to front, where they lie at rest. Its
+  /// extent is the part of the screen that they take at rest, and its transform takes that to where it is now.
+  std::vector<Sprite> layer;
 
   bool operator==(const Sprite&) const = default;
 };

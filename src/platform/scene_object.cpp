@@ -27,9 +27,9 @@ SceneObject* SceneObject::find(std::string_view descendant) {
   return nullptr;
 }
 
-Placement Placement::of(const SceneObject& child) const {
-  const Transform nested = transform.nest(child.transform());
-  return {nested, child.mask ? window.intersect(nested.bounds(Rect::around({}, *child.mask))) : window};
+Placement Placement::at(const Transform& place, const std::optional<Vec2>& mask) const {
+  const Transform nested = transform.nest(place);
+  return {nested, mask ? window.intersect(nested.bounds(Rect::around({}, *mask))) : window};
 }
 
 }  // namespace perigee

@@ -81,7 +81,9 @@ struct Placement {
   Transform transform{.origin = kScreen.centre()};
   Rect window = kScreen;
 
-  Placement of(const SceneObject& child) const;
+  Placement of(const SceneObject& child) const { return at(child.transform(), child.mask); }
+  /// Where a child with that place and mask would be.
+  Placement at(const Transform& place, const std::optional<Vec2>& mask) const;
 };
 
 }  // namespace perigee

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace perigee {
 namespace {
@@ -65,8 +66,9 @@ class Sieve {
   void add(const Sprite& sprite) {
     const Rect reach = sprite.transform.bounds(sprite.extent).intersect(sprite.window).intersect(kScreen);
     if (reach.empty() || hidden(Block::touching(reach))) return;
-    if (sprite.text || reach.width() * reach.height() < kSmallestAreaToCut) return parts_.push_back(sprite);
-    cut(sprite, Block::touching(reach));
+    if (!sprite.layer.empty()) return addLayer(sprite, reach);
+    if (sprite.text || reach.width() * reach.height() < kSmallestAreaToCut) return addWhole(sprite, reach);
+    cut(sprite, Block::touching(reach), [&sprite](const Rect& part) { return inkOf(sprite, part); });
   }
 
   DrawList backToFront() && {
@@ -80,7 +82,36 @@ class Sieve {
                        [columns = block.columns()](std::uint64_t row) { return (row & columns) == columns; });
   }
 
-  void cut(const Sprite& sprite, const Block& block) {
+  /// What the sprites taken so far do to what lies behind them, in `part` of the screen.
+  Ink inkWithin(const Rect& part) const {
+    const Rect seen = part.intersect(kScreen);
+    if (seen.empty()) return Ink::Clear;
+    const Block block = Block::touching(seen);
+    const std::uint64_t columns = block.columns();
+    const auto rows = std::span(touched_).subspan(block.top, block.bottom - block.top);
+    if (std::ranges::none_of(rows, [columns](std::uint64_t row) { return (row & columns) != 0; })) return Ink::Clear;
+    return hidden(block) ? Ink::Solid : Ink::Mixed;
+  }
+
+  void addWhole(const Sprite& sprite, const Rect& reach) {
+    const Block block = Block::touching(reach);
+    for (int row = block.top; row < block.bottom; ++row) touched_[row] |= block.columns();
+    parts_.push_back(sprite);
+  }
+
+  /// A layer's own sprites are sifted as if on a screen of their own, and what they hide and leave clear there is the
+  /// layer's ink.
+  void addLayer(const Sprite& layer, const Rect& reach) {
+    Sieve inside;
+    std::for_each(layer.layer.rbegin(), layer.layer.rend(), [&inside](const Sprite& sprite) { inside.add(sprite); });
+    if (inside.parts_.empty()) return;
+    Sprite sifted = layer;
+    sifted.layer = DrawList(inside.parts_.rbegin(), inside.parts_.rend());
+    if (reach.width() * reach.height() < kSmallestAreaToCut) return addWhole(sifted, reach);
+    cut(sifted, Block::touching(reach), [&inside](const Rect& part) { return inside.inkWithin(part); });
+  }
+
+  void cut(const Sprite& sprite, const Block& block, const auto& inkOf) {
     const bool opaque = sprite.opacity >= 1 && !sprite.additive;
     Cells solid{};
     Cells blended{};
@@ -89,12 +120,13 @@ class Sieve {
         const int column = std::countr_zero(open);
         const Block cell{column, row, column + 1, row + 1};
         const Rect area = cell.area();
-        const Ink ink = inkOf(sprite, sprite.transform.boundsBefore(area));
+        const Ink ink = inkOf(sprite.transform.boundsBefore(area));
         if (ink == Ink::Clear) continue;
         const bool covers = opaque && ink == Ink::Solid && area.intersect(sprite.window) == area;
         (covers ? solid : blended)[row] |= cell.columns();
       }
       covered_[row] |= solid[row];
+      touched_[row] |= solid[row] | blended[row];
     }
     addParts(sprite, blended, /*solid=*/false);
     addParts(sprite, solid, /*solid=*/true);
@@ -116,6 +148,8 @@ class Sieve {
   }
 
   Cells covered_{};
+  /// Where anything has been drawn.
+  Cells touched_{};
   DrawList parts_;
 };
 

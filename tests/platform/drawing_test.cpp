@@ -29,6 +29,23 @@ Sprite centred(const Picture* picture, Vec2 scale = {1, 1}, float degrees = 0) {
           .color = kFront};
 }
 
+/// The sprites drawn together, at that opacity and shrunk so about the middle of the screen.
+Sprite layered(DrawList sprites, float opacity, float scale = 1) {
+  Rect reach = sprites.front().transform.bounds(sprites.front().extent);
+  for (const Sprite& sprite : sprites) {
+    const Rect own = sprite.transform.bounds(sprite.extent);
+    reach = {std::min(reach.left, own.left), std::min(reach.top, own.top), std::max(reach.right, own.right),
+             std::max(reach.bottom, own.bottom)};
+  }
+  const Vec2 centre = kScreen.centre();
+  return {.extent = reach.intersect(kScreen),
+          .transform = {.origin = {centre.x * (1 - scale), centre.y * (1 - scale)}, .scale = {scale, scale}},
+          .window = kScreen,
+          .color = kFront,
+          .opacity = opacity,
+          .layer = std::move(sprites)};
+}
+
 Sprite changed(Sprite sprite, void (*change)(Sprite&)) {
   change(sprite);
   return sprite;
@@ -66,6 +83,11 @@ TEST(VisibleParts, LeavesOutOnlyWhatIsHiddenOrClear) {
       {"light", changed(centred(nullptr), [](Sprite& sprite) { sprite.additive = true; }), {0, 0}, "Bf"},
       {"a text", changed(centred(nullptr), [](Sprite& sprite) { sprite.text.emplace(); }), {0, 0}, "Bf"},
       {"masked", changed(centred(nullptr), [](Sprite& sprite) { sprite.window.right = 550; }), {15, 0}, "B"},
+      {"a layer's solid ink", layered({centred(&kThirds)}, 1), {-300, 0}, "F"},
+      {"a layer's clear ink", layered({centred(&kThirds)}, 1), {300, 0}, "B"},
+      {"a fading layer", layered({centred(&kThirds)}, 0.5F), {-300, 0}, "Bf"},
+      {"a shrunk layer", layered({centred(&kThirds)}, 1, 0.5F), {-150, 0}, "F"},
+      {"beside a shrunk layer", layered({centred(&kThirds)}, 1, 0.5F), {-300, 0}, "B"},
   };
   for (const auto& [what, front, point, layers] : cases) {
     EXPECT_EQ(layersAt(visibleParts({back, front}), point), layers) << what;
@@ -75,6 +97,16 @@ TEST(VisibleParts, LeavesOutOnlyWhatIsHiddenOrClear) {
 TEST(VisibleParts, MotionBehindACoverIsNoReasonToDraw) {
   const Sprite cover{.extent = kScreen, .window = kScreen};
   EXPECT_EQ(visibleParts({centred(&kThirds, {0.1F, 0.1F}, 10), cover}), visibleParts({centred(&kThirds), cover}));
+}
+
+TEST(VisibleParts, InsideALayerWhatItsOwnPanelHidesIsLeftOut) {
+  const Sprite panel{.extent = Rect::around({}, {600, 600}), .transform = {kScreen.centre()}, .window = kScreen};
+  const DrawList frame =
+      visibleParts({layered({changed(centred(&kThirds), [](Sprite& sprite) { sprite.color = kBack; }), panel}, 0.5F)});
+  ASSERT_FALSE(frame.empty());
+  EXPECT_TRUE(std::ranges::all_of(frame, [&](const Sprite& part) { return part.layer == frame.front().layer; }));
+  EXPECT_EQ(layersAt(frame.front().layer, {0, 0}), "F");
+  EXPECT_EQ(layersAt(frame.front().layer, {-400, 0}), "B");
 }
 
 std::span<const Uint32> pixelsOf(const SurfaceHandle& surface) {
@@ -120,6 +152,96 @@ TEST(Painter, ALargePictureComesCoarseAtOnceAndSharpSoonAfter) {
   for (int tries = 0; smooth.behind() && tries < 2000; ++tries) shot = shoot(smooth, frame);
   EXPECT_FALSE(smooth.behind());
   EXPECT_EQ(shot, sharp);
+}
+
+/// A software renderer's picture, as the screenshots are drawn.
+class Film {
+ public:
+  Film() : renderer_(SDL_CreateSoftwareRenderer(film_.get())), painter_(*renderer_, Loading::Exact) {}
+
+  Painter& shoot(const DrawList& frame) {
+    painter_.paint(frame, 0ms);
+    SDL_RenderPresent(renderer_.get());
+    return painter_;
+  }
+
+  std::vector<Uint32> pixels() const { return {pixelsOf(film_).begin(), pixelsOf(film_).end()}; }
+
+  Color colourAt(Vec2 point) const {
+    const Uint32 pixel =
+        pixelsOf(film_)[static_cast<std::size_t>(point.y) * film_->w + static_cast<std::size_t>(point.x)];
+    const auto share = [pixel](unsigned shift) { return static_cast<float>((pixel >> shift) & 0xFFU) / 255; };
+    return {share(16), share(8), share(0)};
+  }
+
+ private:
+  SurfaceHandle film_ = makeSurface(1080, 1920);
+  RendererHandle renderer_;
+  Painter painter_;
+};
+
+void expectNear(const Color& colour, const Color& expected, const char* where) {
+  constexpr float kRounding = 2.5F / 255;
+  EXPECT_NEAR(colour.red, expected.red, kRounding) << where;
+  EXPECT_NEAR(colour.green, expected.green, kRounding) << where;
+  EXPECT_NEAR(colour.blue, expected.blue, kRounding) << where;
+}
+
+TEST(Painter, AFadingLayerIsBlendedOnceAsOnePicture) {
+  const Color grey{0.2F, 0.2F, 0.2F};
+  const Sprite backdrop{.extent = kScreen, .window = kScreen, .color = grey, .solid = true};
+  const auto square = [](float x, Color color, float opacity) {
+    return Sprite{.extent = Rect::around({}, {400, 400}),
+                  .transform = {{540 + x, 960}},
+                  .window = kScreen,
+                  .color = color,
+                  .opacity = opacity};
+  };
+  DrawList inside{square(-100, {1, 0, 0}, 0.6F), square(100, {0, 0, 1}, 1)};
+  Film film;
+  const double once = film.shoot({backdrop, layered(inside, 0.5F)}).screensBlended();
+  // As one picture: where the squares overlap, the red one behind does not show through.
+  expectNear(film.colourAt({340, 960}), {0.2F * 0.7F + 0.3F, 0.14F, 0.14F}, "the soft square alone");
+  expectNear(film.colourAt({540, 960}), {0.1F, 0.1F, 0.6F}, "where they overlap");
+  expectNear(film.colourAt({740, 960}), {0.1F, 0.1F, 0.6F}, "the solid square alone");
+  expectNear(film.colourAt({100, 100}), grey, "beside them");
+
+  const double layerArea = 600.0 * 400 / (kScreen.width() * kScreen.height());
+  EXPECT_GT(once, layerArea) << "its pieces are blended into its texture first";
+  EXPECT_DOUBLE_EQ(film.shoot({backdrop, layered(inside, 0.7F)}).screensBlended(), layerArea);
+  inside[1].color = {0, 1, 0};
+  EXPECT_DOUBLE_EQ(film.shoot({backdrop, layered(inside, 0.7F)}).screensBlended(), once)
+      << "its texture is drawn again when its sprites change";
+}
+
+TEST(Painter, AtFullOpacityALayerIsThePictureOfItsSprites) {
+  PictureCatalog catalog(assetFolder() / "pictures");
+  const Picture& wall = *catalog.find("module/wall");
+  const Picture& panel = *catalog.find("ui/panel");
+  const Picture& astronaut = *catalog.find("cast/astronaut");
+  const Sprite backdrop{.picture = &wall, .extent = wall.bounds, .transform = {kScreen.centre()}, .window = kScreen};
+  const DrawList inside = visibleParts({
+      {.picture = &panel, .extent = Rect::around({}, {900, 1100}), .transform = {{540.3F, 960.6F}}, .window = kScreen},
+      {.picture = &astronaut,
+       .extent = astronaut.bounds,
+       .transform = {{500.7F, 900.2F}, {0.8F, 0.8F}, 12},
+       .window = {100, 300, 900, 1500},
+       .color = {1, 0.8F, 0.6F},
+       .opacity = 0.9F},
+  });
+  DrawList pieces = inside;
+  pieces.insert(pieces.begin(), backdrop);
+  Film film;
+  const std::vector<Uint32> expected = (film.shoot(pieces), film.pixels());
+  const std::vector<Uint32> drawn = (film.shoot({backdrop, layered(inside, 1)}), film.pixels());
+  int worst = 0;
+  for (std::size_t at = 0; at < drawn.size(); ++at) {
+    for (const unsigned shift : {0U, 8U, 16U}) {
+      const auto channel = [shift](Uint32 pixel) { return static_cast<int>((pixel >> shift) & 0xFFU); };
+      worst = std::max(worst, std::abs(channel(drawn[at]) - channel(expected[at])));
+    }
+  }
+  EXPECT_LE(worst, 2) << "no more than the rounding of drawing into a texture first";
 }
 
 }  // namespace

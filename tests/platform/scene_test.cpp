@@ -128,6 +128,50 @@ TEST_F(SceneTest, ClipsPlayWhileHiddenKeepTheirLastPoseAndEndOneAnother) {
   EXPECT_EQ(engine->drawList(), (engine->advance(1s), engine->drawList())) << "a still scene needs no new frame";
 }
 
+TEST_F(SceneTest, WhatFadesOrShrinksIsOneLayerUntilItRests) {
+  Scene& scene = open(R"(
+    <template name="panel"><object fill="#fff" size="600 800"><object fill="#f00" size="100 100" at="0 -200"/>
+      <clip name="fade_in" ease="linear" opacity="0:0 200:1"/>
+      <clip name="fade_to_half" ease="linear" opacity="0:1 200:0.5"/>
+      <clip name="shrink" ease="linear" scale="0:1 200:0.5"/>
+      <clip name="swell" ease="linear" scale="0:1 200:1.5"/>
+      <clip name="breathe" loop="true" opacity="0:1 100:0.5 200:1"/>
+    </object></template>
+    <use template="panel" is="panel"/>
+    <use template="panel" is="wide" size="2000 100"/>
+    <object is="lamp" fill="#fff" size="50 50"><clip name="fade_in" ease="linear" opacity="0:0 200:1"/></object>)");
+  const DrawList resting = engine->drawList();
+  const DrawList panel(resting.begin(), resting.begin() + 2);
+  const struct {
+    const char* object;
+    const char* clip;
+    std::optional<float> layerScale;
+  } cases[] = {
+      {"panel", "fade_in", 1},          {"panel", "fade_to_half", 1},       {"panel", "shrink", 0.75F},
+      {"panel", "swell", std::nullopt}, {"panel", "breathe", std::nullopt}, {"lamp", "fade_in", std::nullopt},
+      {"wide", "shrink", std::nullopt},
+  };
+  for (const auto& [object, clip, layerScale] : cases) {
+    scene.playClip({object}, clip);
+    engine->advance(100ms);
+    const DrawList fading = engine->drawList();
+    const auto layer = std::ranges::find_if(fading, [](const Sprite& sprite) { return !sprite.layer.empty(); });
+    EXPECT_EQ(layer != fading.end(), layerScale.has_value()) << object << ' ' << clip;
+    if (layer != fading.end() && layerScale) {
+      EXPECT_EQ(layer->layer, panel) << "its pieces at rest, " << clip;
+      EXPECT_EQ(layer->transform.scale, (Vec2{*layerScale, *layerScale})) << clip;
+      EXPECT_EQ(layer->transform.apply(kScreen.centre()), kScreen.centre()) << "about its pivot, " << clip;
+    }
+    engine->advance(1s);
+    EXPECT_TRUE(std::ranges::all_of(engine->drawList(), [](const Sprite& sprite) { return sprite.layer.empty(); }))
+        << object << ' ' << clip << " at rest";
+    scene.object({object}).pose = {};
+  }
+  scene.playClip({"panel"}, "fade_in");  // ends the loop
+  engine->advance(1s);
+  EXPECT_EQ(engine->drawList(), resting);
+}
+
 TEST_F(SceneTest, AShowClipStartsAgainWheneverAParentBringsItOnScreen) {
   Scene& scene = open(R"(
     <object is="lead"/>

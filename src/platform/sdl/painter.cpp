@@ -1,11 +1,11 @@
 #include "platform/sdl/painter.h"
 
-#include <cmath>
+#include <utility>
+
+#include "platform/sdl/pixels.h"
 
 namespace perigee {
 namespace {
-
-Uint8 toByte(float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.0F, 1.0F) * 255)); }
 
 SDL_BlendMode blendOf(const Sprite& sprite) {
   if (sprite.solid) return SDL_BLENDMODE_NONE;
@@ -18,18 +18,6 @@ SDL_Texture* dress(const TextureCache::Texture& texture, const Sprite& sprite) {
   SDL_SetTextureAlphaMod(handle, toByte(sprite.opacity));
   SDL_SetTextureBlendMode(handle, blendOf(sprite));
   return handle;
-}
-
-/// Edges that meet before rounding meet after it.
-Rect snapped(const Rect& rect) {
-  const auto snap = [](float edge) { return std::floor(edge + 0.501F); };
-  return {snap(rect.left), snap(rect.top), snap(rect.right), snap(rect.bottom)};
-}
-
-SDL_Rect toPixels(const Rect& rect) {
-  const Rect whole = snapped(rect);
-  return {static_cast<int>(whole.left), static_cast<int>(whole.top), static_cast<int>(whole.width()),
-          static_cast<int>(whole.height())};
 }
 
 /// The four edges of the three bands that a frame is cut into along one axis.
@@ -52,19 +40,31 @@ void Painter::paint(const DrawList& frame, Milliseconds now) {
   int height = 0;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   view_ = fitScreen(width, height);
+  screenPixels_ = static_cast<double>(kScreen.width() * view_.scale.x * kScreen.height() * view_.scale.y);
+  blendedPixels_ = 0;
   textures_.beginFrame(now);
+  // Before the screen is begun, since they are drawn on a target of their own.
+  drawLayers(frame);
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0x07, 0x0b, 0x22, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
   for (const Sprite& sprite : frame) paintSprite(sprite);
 }
 
+void Painter::forget() {
+  layers_.clear();
+  atlas_.reset();
+}
+
 void Painter::paintSprite(const Sprite& sprite) {
-  const SDL_Rect window = toPixels(view_.bounds(sprite.window));
-  if (SDL_RectEmpty(&window) == SDL_TRUE) return;
-  SDL_RenderSetClipRect(&renderer_, &window);
+  clip_ = toPixels(view_.bounds(sprite.window));
+  if (bound_) SDL_IntersectRect(&clip_, &*bound_, &clip_);
+  if (SDL_RectEmpty(&clip_) == SDL_TRUE) return;
+  SDL_RenderSetClipRect(&renderer_, &clip_);
   const Transform transform = view_.nest(sprite.transform);
-  if (sprite.picture != nullptr) {
+  if (!sprite.layer.empty()) {
+    paintLayer(sprite, transform);
+  } else if (sprite.picture != nullptr) {
     paintPicture(sprite, transform);
   } else if (sprite.text) {
     paintText(sprite, transform);
@@ -112,6 +112,7 @@ void Painter::paintFill(const Sprite& sprite, const Transform& transform) {
   const SDL_Color color{toByte(sprite.color.red), toByte(sprite.color.green), toByte(sprite.color.blue),
                         toByte(sprite.opacity)};
   SDL_SetRenderDrawBlendMode(&renderer_, blendOf(sprite));
+  if (!sprite.solid) countBlended(transform.bounds(sprite.extent));
   const Rect& extent = sprite.extent;
   if (transform.degrees == 0) {
     const SDL_Rect area = toPixels(transform.bounds(extent));
@@ -129,11 +130,19 @@ void Painter::paintFill(const Sprite& sprite, const Transform& transform) {
   SDL_RenderGeometry(&renderer_, nullptr, corners, std::size(corners), kTriangles, std::size(kTriangles));
 }
 
+void Painter::countBlended(const Rect& area) {
+  const Rect seen = area.intersect(fromPixels(clip_));
+  if (!seen.empty()) blendedPixels_ += static_cast<double>(seen.width() * seen.height());
+}
+
 void Painter::copy(SDL_Texture* texture, const SDL_Rect* source, const Rect& extent, const Transform& transform,
                    bool snap) {
   Rect area = Transform{transform.origin, transform.scale}.bounds(extent);
   if (snap && transform.degrees == 0) area = snapped(area);
   if (area.width() < 1 || area.height() < 1) return;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(texture, &blend);
+  if (blend != SDL_BLENDMODE_NONE) countBlended(transform.degrees == 0 ? area : transform.bounds(extent));
   const SDL_FRect target{area.left, area.top, area.width(), area.height()};
   const SDL_FPoint pivot{transform.origin.x - area.left, transform.origin.y - area.top};
   const int flip = (transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);

@@ -102,6 +102,7 @@ void TextureCache::loadSmoothly(Entry& entry, const Picture& picture, std::size_
 
 const TextureCache::Texture& TextureCache::standIn(const Picture& picture) {
   behind_ = true;
+  ++standIns_;
   const auto loaded = [&](std::size_t level) {
     const auto entry = entries_.find(PictureKey{&picture, level});
     return entry != entries_.end() && entry->second.texture.handle;

@@ -36,6 +36,8 @@ class TextureCache {
   const Texture& of(const TextBlock& text, float zoom);
   /// Whether this frame has had to do with a stand-in for some picture.
   bool behind() const { return behind_; }
+  /// How many times a stand-in has been given, ever.
+  int standIns() const { return standIns_; }
 
  private:
   struct Entry {
@@ -64,6 +66,7 @@ class TextureCache {
   Milliseconds lastFrame_{0};
   std::size_t loadedThisFrame_ = 0;
   bool behind_ = false;
+  int standIns_ = 0;
   WorkerThread unpacker_;
 };
 

@@ -74,6 +74,7 @@ class Window::Display {
   }
 
   int framesDrawn() const { return framesDrawn_; }
+  double screensBlended() const { return painter_.screensBlended(); }
 
   Vec2 size() const {
     int width = 0;
@@ -99,6 +100,10 @@ class Window::Display {
       case SDL_APP_WILLENTERBACKGROUND: engine.setInBackground(true); break;
       case SDL_APP_DIDENTERFOREGROUND: engine.setInBackground(false); break;
       case SDL_WINDOWEVENT: handleWindow(event.window, engine); break;
+      case SDL_RENDER_TARGETS_RESET:
+        painter_.forget();
+        onScreen_.clear();
+        break;
       // SDL reports a finger as the left mouse button too.
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) engine.tap(onScreen(event.button.x, event.button.y));
@@ -144,6 +149,8 @@ void Window::run(Engine& engine) { display_->run(engine); }
 bool Window::draw(Engine& engine) { return display_->draw(engine); }
 
 int Window::framesDrawn() const { return display_->framesDrawn(); }
+
+double Window::screensBlended() const { return display_->screensBlended(); }
 
 Vec2 Window::size() const { return display_->size(); }
 

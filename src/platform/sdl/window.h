@@ -20,6 +20,8 @@ class Window {
   bool draw(Engine& engine);
 
   int framesDrawn() const;
+  /// Of the last frame drawn, in whole screens.
+  double screensBlended() const;
   /// In pixels.
   Vec2 size() const;
 
