@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/sdl/pixels.h"
 #include "platform/visible_parts.h"
 
 namespace perigee {
@@ -54,8 +55,6 @@ float luminance(int red, int green, int blue) {
 }
 
 float ratioOf(float one, float other) { return (std::max(one, other) + 0.05F) / (std::min(one, other) + 0.05F); }
-
-int toByte(float share) { return static_cast<int>(std::lround(std::clamp(share, 0.0F, 1.0F) * 255)); }
 
 using Rgb = std::array<int, 3>;
 
