@@ -63,9 +63,7 @@ bool appendLayer(const SceneObject& object, const Inherited& parent, float opaci
   Rect reach{};
   for (const Sprite& sprite : inside) {
     const Rect own = reachOf(sprite);
-    reach = reach.empty() ? own
-                          : Rect{std::min(reach.left, own.left), std::min(reach.top, own.top),
-                                 std::max(reach.right, own.right), std::max(reach.bottom, own.bottom)};
+    reach = reach.empty() ? own : reach.unite(own);
   }
   // Shrunk, it would bring into view what lies beyond the screen at rest, which its texture leaves out.
   if (scale != 1 && reach.intersect(shown) != reach) return false;

@@ -175,8 +175,7 @@ bool isScenery(const std::vector<Rect>& cells, const Rect& area) {
   if (cells.empty()) return false;
   Rect box = cells.front();
   for (const Rect& cell : cells) {
-    box = {std::min(box.left, cell.left), std::min(box.top, cell.top), std::max(box.right, cell.right),
-           std::max(box.bottom, cell.bottom)};
+    box = box.unite(cell);
   }
   return box.width() > kLarger * area.width() && box.height() > kLarger * area.height();
 }

@@ -34,8 +34,7 @@ Sprite layered(DrawList sprites, float opacity, float scale = 1) {
   Rect reach = sprites.front().transform.bounds(sprites.front().extent);
   for (const Sprite& sprite : sprites) {
     const Rect own = sprite.transform.bounds(sprite.extent);
-    reach = {std::min(reach.left, own.left), std::min(reach.top, own.top), std::max(reach.right, own.right),
-             std::max(reach.bottom, own.bottom)};
+    reach = reach.unite(own);
   }
   const Vec2 centre = kScreen.centre();
   return {.extent = reach.intersect(kScreen),

@@ -153,11 +153,6 @@ void describe(const Sprite& sprite, std::string& signature) {
   signature += sprite.solid ? 's' : '-';
 }
 
-Rect united(const Rect& one, const Rect& other) {
-  return {std::min(one.left, other.left), std::min(one.top, other.top), std::max(one.right, other.right),
-          std::max(one.bottom, other.bottom)};
-}
-
 /// The film's pixels that a part of the screen touches.
 SDL_Rect pixelsOf(const Rect& part) {
   const auto down = [](float edge) { return static_cast<int>(std::floor(edge * kZoom)); };
@@ -222,7 +217,7 @@ std::vector<TextContrast> ContrastMeter::measure(const DrawList& frame, Millisec
   // language.
   Rect shared;
   for (const Placed& text : unknown) {
-    if (!text.ownBackground) shared = shared.empty() ? text.cell : united(shared, text.cell);
+    if (!text.ownBackground) shared = shared.empty() ? text.cell : shared.unite(text.cell);
   }
   DrawList pictures;
   std::ranges::copy_if(parts, std::back_inserter(pictures), [](const Sprite& part) { return !part.text.has_value(); });
