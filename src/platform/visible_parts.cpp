@@ -1,5 +1,6 @@
 #include "platform/visible_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -13,6 +14,8 @@ constexpr float kCellSize = 30;
 constexpr int kRows = static_cast<int>(kScreen.bottom / kCellSize);
 /// Cutting up anything smaller costs more than it saves.
 constexpr float kSmallestAreaToCut = 200 * 200;
+/// Less than half a step of an 8-bit channel: drawn, it would change no pixel.
+constexpr float kNothing = 0.5F / 255;
 
 /// A set of the screen's cells: a word for each row, a bit for each column.
 using Cells = std::array<std::uint64_t, kRows>;
@@ -46,6 +49,12 @@ float shareOf(float place, float from, float to, float side, float slice) {
   return borderShare + (place - from - border) / (to - from - 2 * border) * (1 - 2 * borderShare);
 }
 
+/// A fade that has not begun, or a light without colour, blends nothing onto what is behind it.
+bool drawsNothing(const Sprite& sprite) {
+  const Color& light = sprite.color;
+  return sprite.opacity < kNothing || (sprite.additive && std::max({light.red, light.green, light.blue}) < kNothing);
+}
+
 /// `part` is in the sprite's own coordinates.
 Ink inkOf(const Sprite& sprite, const Rect& part) {
   const Rect& extent = sprite.extent;
@@ -65,7 +74,7 @@ class Sieve {
  public:
   void add(const Sprite& sprite) {
     const Rect reach = sprite.transform.bounds(sprite.extent).intersect(sprite.window).intersect(kScreen);
-    if (reach.empty() || hidden(Block::touching(reach))) return;
+    if (reach.empty() || drawsNothing(sprite) || hidden(Block::touching(reach))) return;
     if (!sprite.layer.empty()) return addLayer(sprite, reach);
     if (sprite.text || reach.width() * reach.height() < kSmallestAreaToCut) return addWhole(sprite, reach);
     cut(sprite, Block::touching(reach), [&sprite](const Rect& part) { return inkOf(sprite, part); });

@@ -50,6 +50,13 @@ Sprite changed(Sprite sprite, void (*change)(Sprite&)) {
   return sprite;
 }
 
+Sprite light(Color color) {
+  Sprite sprite = centred(nullptr);
+  sprite.additive = true;
+  sprite.color = color;
+  return sprite;
+}
+
 /// What is drawn at a point, in order: 'b' for the back and 'f' for the front, in capitals if without blending.
 std::string layersAt(const DrawList& frame, Vec2 fromCentre) {
   const Vec2 point{kScreen.centre().x + fromCentre.x, kScreen.centre().y + fromCentre.y};
@@ -80,11 +87,15 @@ TEST(VisibleParts, LeavesOutOnlyWhatIsHiddenOrClear) {
       {"a stretched frame's border", centred(&kFrame), {-370, 0}, "Bf"},
       {"faded", changed(centred(nullptr), [](Sprite& sprite) { sprite.opacity = 0.99F; }), {0, 0}, "Bf"},
       {"light", changed(centred(nullptr), [](Sprite& sprite) { sprite.additive = true; }), {0, 0}, "Bf"},
+      {"not yet faded in", changed(centred(nullptr), [](Sprite& sprite) { sprite.opacity = 0.001F; }), {0, 0}, "B"},
+      {"a light without colour", light({0, 0, 0}), {0, 0}, "B"},
+      {"a dim light", light({0, 0.01F, 0}), {0, 0}, "Bf"},
       {"a text", changed(centred(nullptr), [](Sprite& sprite) { sprite.text.emplace(); }), {0, 0}, "Bf"},
       {"masked", changed(centred(nullptr), [](Sprite& sprite) { sprite.window.right = 550; }), {15, 0}, "B"},
       {"a layer's solid ink", layered({centred(&kThirds)}, 1), {-300, 0}, "F"},
       {"a layer's clear ink", layered({centred(&kThirds)}, 1), {300, 0}, "B"},
       {"a fading layer", layered({centred(&kThirds)}, 0.5F), {-300, 0}, "Bf"},
+      {"a layer before its fade", layered({centred(&kThirds)}, 0), {-300, 0}, "B"},
       {"a shrunk layer", layered({centred(&kThirds)}, 1, 0.5F), {-150, 0}, "F"},
       {"beside a shrunk layer", layered({centred(&kThirds)}, 1, 0.5F), {-300, 0}, "B"},
   };
