@@ -51,8 +51,10 @@ class Painter {
   void drawLayers(const DrawList& frame);
   Layer* layerOf(const Sprite& sprite);
   void drawLayer(const Sprite& sprite);
-  /// A texture to draw on, of the output's size. Renderers keep some memory for each size of target that they have
-  /// drawn on, so there is only the one size.
+  /// As wide as the output and as high as two of it, or as the renderer allows. Renderers keep some memory for each
+  /// size of target that they have drawn on, so there is only the one size.
+  SDL_Point atlasSize() const;
+  void openAtlas(SDL_Point size);
   TextureHandle makeCanvas(int width, int height);
   /// Where on the atlas a layer goes after those on `shelf`, which it joins, or nothing if the atlas is full.
   SDL_Rect shelve(SDL_Rect& shelf, int width, int height) const;

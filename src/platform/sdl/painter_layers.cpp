@@ -14,6 +14,10 @@ const SDL_BlendMode kPremultiplied =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
+/// A close-up that fills the screen fades in beside a bubble or a card that fades too, and one left off the atlas
+/// would be painted apart, piece by piece.
+constexpr int kAtlasScreens = 2;
+
 /// For a renderer that cannot blend premultiplied colours.
 void divideByAlpha(SDL_Surface& surface) {
   auto* const pixels = static_cast<Uint32*>(surface.pixels);
@@ -70,17 +74,12 @@ void Painter::drawLayers(const DrawList& frame) {
   std::erase_if(layers_, [](const Layer& layer) { return !layer.used; });
   // Kept between fades: the renderer would keep the memory of one let go anyway, for its next target of that size.
   if (layers_.empty()) shelf_ = {};
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(&renderer_, &width, &height);
   int atlasWidth = 0;
   int atlasHeight = 0;
   if (atlas_) SDL_QueryTexture(atlas_.get(), nullptr, nullptr, &atlasWidth, &atlasHeight);
-  const bool resized = !changed.empty() && std::pair(atlasWidth, atlasHeight) != std::pair(width, height);
-  if (resized) {
-    atlas_ = makeCanvas(width, height);
-    premultiplied_ = SDL_SetTextureBlendMode(atlas_.get(), kPremultiplied) == 0;
-  }
+  const SDL_Point size = atlasSize();
+  const bool resized = !changed.empty() && std::pair(atlasWidth, atlasHeight) != std::pair(size.x, size.y);
+  if (resized) openAtlas(size);
   SDL_Rect shelf = shelf_;
   const bool fit = std::ranges::all_of(changed, [&](const Sprite* sprite) {
     const SDL_Rect area = toPixels(view_.bounds(sprite->extent));
@@ -112,6 +111,21 @@ Painter::Layer* Painter::layerOf(const Sprite& sprite) {
   return nullptr;
 }
 
+SDL_Point Painter::atlasSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  SDL_RendererInfo renderer{};
+  SDL_GetRendererInfo(&renderer_, &renderer);
+  const int most = renderer.max_texture_height > 0 ? renderer.max_texture_height : height;
+  return {width, std::max(height, std::min(kAtlasScreens * height, most))};
+}
+
+void Painter::openAtlas(SDL_Point size) {
+  atlas_ = makeCanvas(size.x, size.y);
+  premultiplied_ = SDL_SetTextureBlendMode(atlas_.get(), kPremultiplied) == 0;
+}
+
 TextureHandle Painter::makeCanvas(int width, int height) {
   TextureHandle canvas(
       required(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
@@ -135,13 +149,7 @@ SDL_Rect Painter::shelve(SDL_Rect& shelf, int width, int height) const {
 void Painter::drawLayer(const Sprite& sprite) {
   const SDL_Rect area = toPixels(view_.bounds(sprite.extent));
   if (SDL_RectEmpty(&area) == SDL_TRUE) return;
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(&renderer_, &width, &height);
-  if (!atlas_) {
-    atlas_ = makeCanvas(width, height);
-    premultiplied_ = SDL_SetTextureBlendMode(atlas_.get(), kPremultiplied) == 0;
-  }
+  if (!atlas_) openAtlas(atlasSize());
   Layer& layer = layers_.emplace_back(
       Layer{.sprites = sprite.layer, .view = view_, .area = area, .place = shelve(shelf_, area.w, area.h)});
   // One that does not fit is painted apart, as its pieces.
