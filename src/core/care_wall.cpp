@@ -10,6 +10,8 @@ constexpr Element kLevel3Mark = map1_3[16];
 constexpr Element kRightDoorCartridge = map1_3[77];
 /// The right box's door gives: Olly is at hand with his oil, or has seen to it.
 constexpr Element kRightBoxFree = map1_3[70];
+/// By care function: the socket's cartridge has been found.
+constexpr Element kCartridgesAtHand[] = {map1_3[22], map1_3[32], map1_3[42], map1_3[52]};
 
 void offer(GameManager& game, const Opener& opener, bool offered) {
   game.setShown(opener.lamp, offered);
@@ -58,8 +60,15 @@ void showWhatTheLevelPowers(GameManager& game) {
 
 void showStock(GameManager& game) { game.setShown(kRightDoorCartridge, !game.state.Flag_CareCTG_Aroma_Get); }
 
+void showCartridgesAtHand(GameManager& game) {
+  for (std::size_t socket = 0; socket < kCareCartridgeFlags.size(); ++socket) {
+    game.setShown(kCartridgesAtHand[socket], game.state.*kCareCartridgeFlags[socket]);
+  }
+}
+
 void showProgress(GameManager& game) {
   showStock(game);
+  showCartridgesAtHand(game);
   if (game.state.Flag0_Power_ON && game.state.flag_Ans03) showRunningUnit(game);
   showWhatTheLevelPowers(game);
   if (game.state.Flag0_Pow_LvMax) {

@@ -28,6 +28,8 @@ inline constexpr Opener kRightBox{map1_3[72], map1_3[74]};
 
 /// Draws on each box's door what the box still holds.
 void showStock(GameManager& game);
+/// Lets each socket offer its cartridge once it is found, and only its shadow before.
+void showCartridgesAtHand(GameManager& game);
 /// Shows how far the unit has come, without a sound or a timed step.
 void showProgress(GameManager& game);
 /// Rebuilds the whole wall as the player arrives.

@@ -57,6 +57,8 @@ inline constexpr auto kRecipeInsertedFlags = flagRun<12>(&State::Flag_RecipeCTG0
 inline constexpr auto kMealOrderFlags = flagRun<12>(&State::Flag_MCubeOrder_Menu01);
 /// Clean, sleep, relax, all in one.
 inline constexpr auto kCareFunctionFlags = flagRun<4>(&State::Flag1_CleanFunction);
+/// The cartridges of those functions, in the same order.
+inline constexpr auto kCareCartridgeFlags = flagRun<4>(&State::Flag_CareCTG_Soap_Get);
 inline constexpr auto kGalleryFlags = flagRun<3>(&State::inGallery01);
 inline constexpr auto kGalleryPictureFlags = flagRun<9>(&State::inDisplay01);
 

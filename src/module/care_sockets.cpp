@@ -90,10 +90,16 @@ void pressCover(GameManager& game, const Socket& socket) {
   game.after(socket.quick ? 300ms : 200ms, numbered(socket.coverSteps, 1));
 }
 
+/// The open socket asks for its cartridge: the real one if it is found, else only its shadow.
+void offerCartridge(GameManager& game, const Socket& socket) {
+  care_wall::showCartridgesAtHand(game);
+  game.show(socket[Piece::Outline], socket[Piece::InsertButton]);
+}
+
 void registerQuickCoverStep(GameManager& game, const Socket& socket) {
   game.on(numbered(socket.coverSteps, 1), [&game, &socket] {
     slideCover(game, socket, "_Open");
-    game.show(socket[Piece::Outline], socket[Piece::InsertButton]);
+    offerCartridge(game, socket);
   });
 }
 
@@ -105,7 +111,7 @@ void registerCoverSteps(GameManager& game, const Socket& socket) {
   });
   game.on(numbered(socket.coverSteps, 2), [&game, &socket] {
     turnLatch(game, socket);
-    game.show(socket[Piece::Outline], socket[Piece::InsertButton]);
+    offerCartridge(game, socket);
     game.after(300ms, numbered(socket.coverSteps, 3));
   });
   game.on(numbered(socket.coverSteps, 3), [&game, &socket] {

@@ -37,12 +37,15 @@ constexpr StockBox kRightBox{
     .opener = care_wall::kRightBox, .openLook = map1_3[73], .content = kAromaCartridge, .oiled = true};
 // clang-format on
 
+// A socket may stand open for its cartridge before the cartridge is found on this very wall.
 // clang-format off
 constexpr Pickup kPickups[] = {
     {.button = "PushButton_Map1_3_Float_SoapCTG", .step = "Get_BodyUnit_CoapCTG01",
-     .object = kSoapCartridge.floating, .owned = &State::Flag_CareCTG_Soap_Get, .entry = 1},
+     .object = kSoapCartridge.floating, .owned = &State::Flag_CareCTG_Soap_Get, .entry = 1,
+     .alsoShow = care_wall::showCartridgesAtHand},
     {.button = "PushButton_Map1_3_Get_AromaCTG", .step = "Get_BodyUnit_AromaCTG01",
-     .object = kAromaCartridge, .owned = &State::Flag_CareCTG_Aroma_Get, .entry = 3},
+     .object = kAromaCartridge, .owned = &State::Flag_CareCTG_Aroma_Get, .entry = 3,
+     .alsoShow = care_wall::showCartridgesAtHand},
 };
 // clang-format on
 

@@ -17,6 +17,8 @@ struct Pickup {
   /// It is one or the other: an entry of the collection, or a companion.
   int entry = 0;
   int companion = 0;
+  /// What else in the room must change at once with the find.
+  void (*alsoShow)(GameManager&) = nullptr;
 };
 
 /// The pickup and its two names need not outlive the call.

@@ -105,6 +105,35 @@ TEST_F(Care, EachSocketOpensAndTakesOnlyItsOwnCartridge) {
   }
 }
 
+// A socket that stands open before its cartridge is found must not offer it as if it lay there to be taken.
+TEST_F(Care, AnOpenSocketOffersOnlyAFoundCartridgeAndAShadowBefore) {
+  const auto offersShadow = [&](int n) {
+    const Look look = lookOf(map1_3[10 * (n + 2) + 9]);
+    EXPECT_NE(look.contains("hud/unknown"), look.contains("ui/sparkle")) << n;
+    return look.contains("hud/unknown");
+  };
+  State progress = poweredModule(3);
+  progress.flag_Item03 = true;
+  for (int n = 1; n < 4; ++n) progress.*kSockets[n].cartridge = false;
+  begin(progress);
+  for (int n = 1; n < 4; ++n) {
+    tapAndWait({kSockets[n].cover}, 2s);
+    EXPECT_TRUE(canTap(kSockets[n].insert) && offersShadow(n));
+  }
+
+  // The aroma cartridge is found on this wall, while its socket waits.
+  tapAndWait({kRightBox}, 3s);
+  tapAndWait({kAroma, "PushButton_Close_CollectCI"});
+  EXPECT_FALSE(offersShadow(2));
+
+  // The others are found outside, and are offered once the player is back.
+  state().Flag_CareCTG_Black_Get = true;
+  EXPECT_TRUE(offersShadow(1));
+  tapAndWait({kArrow, "PushButton_MapMove_Right"});
+  EXPECT_FALSE(offersShadow(1));
+  EXPECT_TRUE(offersShadow(3));
+}
+
 TEST_F(Care, TheRightBoxIsStuckUntilOiledAndGivesItsCartridgeOnce) {
   const auto doorShowsCartridge = [&] { return lookOf(map1_3[71]).contains("care_unit/door_aroma"); };
   begin(poweredModule(2));
