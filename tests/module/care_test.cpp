@@ -109,8 +109,8 @@ TEST_F(Care, EachSocketOpensAndTakesOnlyItsOwnCartridge) {
 TEST_F(Care, AnOpenSocketOffersOnlyAFoundCartridgeAndAShadowBefore) {
   const auto offersShadow = [&](int n) {
     const Look look = lookOf(map1_3[10 * (n + 2) + 9]);
-    EXPECT_NE(look.contains("hud/unknown"), look.contains("ui/sparkle")) << n;
-    return look.contains("hud/unknown");
+    EXPECT_NE(look.contains("ui/padlock"), look.contains("ui/sparkle")) << n;
+    return look.contains("ui/padlock");
   };
   State progress = poweredModule(3);
   progress.flag_Item03 = true;
