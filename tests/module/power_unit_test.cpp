@@ -238,9 +238,13 @@ TEST_F(PowerUnit, ATurnedCardComesUpLargeEnoughToWatchItsSlitAndClearOfTheOthers
 }
 
 TEST_F(PowerUnit, TheNoteIsWithinReachOnlyWhileTheMonitorIsLowered) {
+  const auto shieldsInSight = [&] { return lookOf(map1_1[0]).count("emblems/lock15"); };
   State progress = poweredModule(3);
+  startWith(progress);
+  EXPECT_EQ(shieldsInSight(), 0) << "before the lab has told of it";
   progress.Flag1_LabM_Que15_1_ON = true;
   startWith(progress);
+  EXPECT_EQ(shieldsInSight(), 1) << "it peeks over the raised monitor";
   tapAndWait({kLowerMonitor, kNote}, 1100ms);
   EXPECT_TRUE(visible(CI_map1_1[14]));
   EXPECT_FALSE(visible(CI_map1_1[1]));
