@@ -137,12 +137,15 @@ TEST_F(LifeWall, TheRightBoxAsksForItsCodeThenGivesACartridgeThenTheFilms) {
   EXPECT_TRUE(shown(ElementArray{"CI_Ans07"}[1]) && state().Hint_Ans07);
   EXPECT_FALSE(visible(map1_4[85]));
 
+  const auto filmsInSight = [&] { return lookOf(map1_4[85]).contains("emblems/lock11"); };
   startHere(poweredModule(2));
   tapAndWait({kRightBox}, 2s);
   EXPECT_TRUE(visible(map1_4[88]) && !visible(map1_4[89]));
+  EXPECT_TRUE(filmsInSight()) << "beside the cartridge from the first look";
   tapAndWait({kRightContent});
   EXPECT_TRUE(state().Flag_RecipeCTG02_Get && visible(CI_Collect[0]));
   EXPECT_EQ(copyLook(), wallLook());
+  EXPECT_TRUE(filmsInSight()) << "still there as the box shuts";
 
   tapAndWait({"PushButton_Close_CollectCI", kRightBox}, 2s);
   EXPECT_TRUE(visible(map1_4[89]) && !visible(map1_4[88]));
