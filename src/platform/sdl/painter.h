@@ -50,9 +50,11 @@ class Painter {
   /// Draws on the atlas the layers that have changed, or all of them again when it is full.
   void drawLayers(const DrawList& frame);
   Layer* layerOf(const Sprite& sprite);
+  /// The pixels that painting a layer's sprites one by one would take, at rest.
+  float apartCost(const Sprite& layer) const;
   void drawLayer(const Sprite& sprite);
-  /// As wide as the output and as high as two of it, or as the renderer allows. Renderers keep some memory for each
-  /// size of target that they have drawn on, so there is only the one size.
+  /// The output's. Renderers keep some memory for each size of target that they have drawn on, so there is only the
+  /// one size.
   SDL_Point atlasSize() const;
   void openAtlas(SDL_Point size);
   TextureHandle makeCanvas(int width, int height);

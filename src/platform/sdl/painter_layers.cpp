@@ -14,10 +14,6 @@ const SDL_BlendMode kPremultiplied =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
-/// A close-up that fills the screen fades in beside a bubble or a card that fades too, and one left off the atlas
-/// would be painted apart, piece by piece.
-constexpr int kAtlasScreens = 2;
-
 /// For a renderer that cannot blend premultiplied colours.
 void divideByAlpha(SDL_Surface& surface) {
   auto* const pixels = static_cast<Uint32*>(surface.pixels);
@@ -94,10 +90,22 @@ void Painter::drawLayers(const DrawList& frame) {
     for (const Sprite& sprite : frame) {
       if (!sprite.layer.empty() && isNew(sprite)) changed.push_back(&sprite);
     }
+    // A close-up that fills the screen may fade beside a bubble that fades too. The one that would cost the most to
+    // paint apart, piece by piece, goes on the atlas first.
+    std::ranges::stable_sort(changed, std::greater{}, [this](const Sprite* sprite) { return apartCost(*sprite); });
   }
   for (const Sprite* sprite : changed) {
     if (layerOf(*sprite) == nullptr) drawLayer(*sprite);
   }
+}
+
+float Painter::apartCost(const Sprite& layer) const {
+  float area = 0;
+  for (const Sprite& part : layer.layer) {
+    const Rect seen = part.transform.bounds(part.extent).intersect(part.window);
+    if (!seen.empty()) area += seen.width() * seen.height();
+  }
+  return area;
 }
 
 Painter::Layer* Painter::layerOf(const Sprite& sprite) {
@@ -112,13 +120,9 @@ Painter::Layer* Painter::layerOf(const Sprite& sprite) {
 }
 
 SDL_Point Painter::atlasSize() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(&renderer_, &width, &height);
-  SDL_RendererInfo renderer{};
-  SDL_GetRendererInfo(&renderer_, &renderer);
-  const int most = renderer.max_texture_height > 0 ? renderer.max_texture_height : height;
-  return {width, std::max(height, std::min(kAtlasScreens * height, most))};
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+  return size;
 }
 
 void Painter::openAtlas(SDL_Point size) {
