@@ -18,9 +18,14 @@ inline constexpr ElementRange kLooseCoreDecorations = map2_8.range(1, 3);
 inline constexpr ElementRange kWornCoreDecorations[] = {map2_8.range(15, 16), map2_8.range(17, 18),
                                                         map2_8.range(13, 14)};
 
+/// The arms can mend the docked core module only from this power level on; until then it wears the badge.
+inline constexpr int kCoreModuleMendingLevel = 3;
+inline constexpr Element kCoreModulePowerNeeded{"coreModulePowerNeeded"};
+
 inline void showCoreModulePower(GameManager& game) {
   game.setShown(kDormantCoreModule, !game.state.Flag1_CoreM_ON);
   game.setShown(kPoweredCoreModule, game.state.Flag1_CoreM_ON);
+  game.setShown(kCoreModulePowerNeeded, game.state.PU_Level < kCoreModuleMendingLevel);
 }
 
 inline void showCoreModuleDoor(GameManager& game, bool open) {

@@ -7,6 +7,7 @@
 #include "core/music.h"
 #include "core/room_display.h"
 #include "core/settings.h"
+#include "core/sounds.h"
 #include "core/startup.h"
 #include "platform/auto_save.h"
 #include "platform/engine.h"
@@ -45,7 +46,7 @@ void GameManager::setShownBoth(Element element, bool shown) const {
 AutoSave& GameManager::autoSave() const { return *engine().find<AutoSave>(); }
 
 void GameManager::registerHandlers() {
-  on({HANDLER(MakeSavePoint)});
+  on({HANDLER(MakeSavePoint), HANDLER(PushButton_NotYet)});
   for (const Handler registerFeature : {registerStartup, registerRoomDisplay, registerMoves, registerMusic,
                                         registerComments, registerCloseButtons, registerSettings, registerFeatures_}) {
     registerFeature(*this);
@@ -62,6 +63,8 @@ void GameManager::update() {
 }
 
 void MakeSavePoint(GameManager& game) { game.autoSave().save(); }
+
+void PushButton_NotYet(GameManager& game) { game.play(UiSound::Refused); }
 
 std::string numbered(std::string_view prefix, int number, std::string_view suffix) {
   return std::string(prefix).append(number < 10 ? "0" : "").append(std::to_string(number)).append(suffix);

@@ -57,6 +57,9 @@ class GameManager : public Component {
 };
 
 void MakeSavePoint(GameManager& game);
+/// A tap on the sign of something that waits for power or for another part: only the refusal answers, while the
+/// sign's own clip shakes it.
+void PushButton_NotYet(GameManager& game);
 
 /// `numbered("CI_Ans", 3)` is "CI_Ans03": the name of a family's member.
 std::string numbered(std::string_view prefix, int number, std::string_view suffix = {});

@@ -31,7 +31,7 @@ void PushButton_map2_8_CoreM_Attach(GameManager& game) {
   holdInput(game);
   game.hide(kLooseCoreModule);
   animateClamp(game, "Attach");
-  game.show(kDormantCoreModule);
+  showCoreModulePower(game);  // asleep, and waiting for the power
   game.animate(Map2_SAM_CoreM_ON, "Map2_8_CoreM_Joint01");
   game.state.Flag1_CoreM_Attach = true;
   game.play(UiSound::Mechanism);

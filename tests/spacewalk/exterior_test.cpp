@@ -293,6 +293,37 @@ TEST_F(Exterior, AClosedBayShowsWhatItWaitsFor) {
   }
 }
 
+// The signs on the closed bays and the sleeping core module answer a tap with the refusal, and nothing else.
+TEST_F(Exterior, WhatWaitsRefusesATap) {
+  State docked = withTierReleased(2);
+  docked.Flag1_Deb_CoreM = docked.Flag1_CoreM_Attach = true;
+  State dockedAtLevel3 = poweredModule(3);
+  dockedAtLevel3.Flag1_Deb_CoreM = dockedAtLevel3.Flag1_CoreM_Attach = true;
+  struct Case {
+    State progress;
+    int area;
+    int signs;
+    bool corePowerNeeded;
+  };
+  const Case cases[] = {{poweredModule(0), 5, 2, false}, {docked, 8, 1, true}, {dockedAtLevel3, 8, 1, false}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.area);
+    startWith(test.progress);
+    arriveIn(test.area);
+    const auto signs = std::ranges::count_if(buttons(), [](const ReachableButton& button) {
+      return std::ranges::find(button.object->handlers, "PushButton_NotYet") != button.object->handlers.end();
+    });
+    EXPECT_EQ(signs, test.signs);
+    EXPECT_EQ(visible(Element{"coreModulePowerNeeded"}), test.corePowerNeeded);
+    tapAndWait({"PushButton_NotYet"});
+    std::vector<std::string> answers;
+    for (const Event& event : takeEvents()) {
+      if (event.kind == EventKind::Sound || event.kind == EventKind::Step) answers.push_back(event.name);
+    }
+    EXPECT_THAT(answers, ElementsAre("SE_UI[5]"));
+  }
+}
+
 TEST_F(Exterior, AWorkingArmShowsWholeAndMovesEveryJoint) {
   startWith(poweredModule(2));
   call("Map2_SAM_ArmR_Work01");
