@@ -134,6 +134,7 @@ void showProgress(GameManager& game) {
   if (state.Flag0_Power_ON) game.setNumber(Map1_2_EMULevel, state.EMU_Level);
   if (state.Flag0_Power_ON && state.flag_Ans02) showRunningUnit(game);
   for (const ArmPanel& arm : kArmPanels) {
+    game.setShown(arm.lockAwaited, !(state.*arm.attached));
     if (state.*arm.attached) showArmPanel(game, arm);
   }
   for (const Element mark : kFullPowerMarks) game.setShown(mark, state.Flag0_Pow_LvMax);

@@ -28,6 +28,8 @@ struct ArmPanel {
   Flag unlocked;
   Flag automatic;
   int first;
+  /// The lock's faint look while the arm outside is not whole.
+  Element lockAwaited;
 
   Element switchPlate() const { return map1_2[first]; }
   Element switchOnManual() const { return map1_2[first + 1]; }
@@ -42,8 +44,8 @@ struct ArmPanel {
 
 /// Left, right.
 inline constexpr ArmPanel kArmPanels[] = {
-    {&State::Flag1_ArmL_AllAttach, &State::flag_Ans09, &State::Flag1_ArmL_Auto, 40},
-    {&State::Flag1_ArmR_AllAttach, &State::flag_Ans10, &State::Flag1_ArmR_Auto, 50},
+    {&State::Flag1_ArmL_AllAttach, &State::flag_Ans09, &State::Flag1_ArmL_Auto, 40, Element{"armLockWaitsL"}},
+    {&State::Flag1_ArmR_AllAttach, &State::flag_Ans10, &State::Flag1_ArmR_Auto, 50, Element{"armLockWaitsR"}},
 };
 
 inline bool armsAutomatic(const State& state) { return state.Flag1_ArmL_Auto && state.Flag1_ArmR_Auto; }

@@ -1,3 +1,4 @@
+#include "core/eva_wall.h"
 #include "core/flag_families.h"
 #include "core/power_wall.h"
 #include "module/power_unit.h"
@@ -18,6 +19,15 @@ constexpr Element kLeftRows[] = {CI_map1_1[7], CI_map1_1[8], CI_map1_1[9], CI_ma
 constexpr Element kTierReadyMarks[] = {CI_map1_1[31], CI_map1_1[32], CI_map1_1[33], CI_map1_1[34]};
 
 constexpr int kCoreModuleLevel = 3;
+
+/// Beside the arms' locks in the list, as `eva_wall::kArmPanels` has them.
+constexpr Element kArmLocksAwaited[] = {Element{"armLockWaitsOnMonitorL"}, Element{"armLockWaitsOnMonitorR"}};
+
+void showArmLocksAwaited(GameManager& game) {
+  for (std::size_t arm = 0; arm < std::size(kArmLocksAwaited); ++arm) {
+    game.setShown(kArmLocksAwaited[arm], !(game.state.*eva_wall::kArmPanels[arm].attached));
+  }
+}
 
 void showHull(GameManager& game) {
   game.show(kPowerAdvice, kPowerDiagramHull);
@@ -61,6 +71,7 @@ void PushButton_Map1_1_MainMonitor(GameManager& game) {
     showBeforePower(game);
   }
   game.setNumber(CI_PU_MM_PowLv_Num, state.PU_Level);
+  showArmLocksAwaited(game);
   if (!state.Flag0_Pow_Lv0) game.setShown(kSystemPaddlesAdvice, !state.Flag1_PowOFF_AllAttach);
   for (int level = 0; level <= kTopLevel; ++level) {
     if (state.*kPowerLevelFlags[level]) offerLevelUp(game, level);

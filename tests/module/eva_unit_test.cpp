@@ -291,6 +291,24 @@ TEST_F(EvaUnit, TheWallsMonitorShowsTheEmblemOfEachClueThatItsCloseUpHolds) {
   }
 }
 
+// Until its arm outside is whole, an arm's lock shows faintly on its cover and refuses a tap, and the power unit's
+// list of locks shows it waiting for the arm.
+TEST_F(EvaUnit, AnArmsLockWaitsVisiblyForItsArm) {
+  State progress = atEvaUnit(2);
+  progress.Flag_ArmL1_Attach = progress.Flag_ArmL2_Attach = progress.Flag_ArmL3_Attach = true;
+  progress.Flag1_ArmL_AllAttach = progress.Flag1_CoreM_Attach = progress.Flag1_EVA_Arms_Start = true;
+  startWith(progress);
+  EXPECT_TRUE(canTap("PushButton_map1_2_Ans09"));
+  EXPECT_FALSE(visible(Element{"armLockWaitsL"}) || canTap("PushButton_map1_2_Ans10"));
+  EXPECT_TRUE(visible(Element{"armLockWaitsR"}));
+  EXPECT_THAT(soundsOf("PushButton_NotYet", 1s), ElementsAre("0 SE_UI[5]"));
+  EXPECT_FALSE(visible(lockPanel(10)[0]));
+
+  call("PushButton_Map1_1_MainMonitor");
+  EXPECT_FALSE(visible(Element{"armLockWaitsOnMonitorL"}));
+  EXPECT_TRUE(visible(Element{"armLockWaitsOnMonitorR"}));
+}
+
 TEST_F(EvaUnit, ThePaperOpensWithoutTheMonitorThatWasOpenBefore) {
   startWith(atEvaUnit(2));
   tapAndWait({kOpenMonitor, kCloseMonitor, "PushButton_map1_2_Que09"});
