@@ -5,7 +5,7 @@
 namespace perigee {
 
 AutoSave::AutoSave(Engine& engine, SaveRecord record)
-    : Component(engine), file_(engine.saveFolder() / "SaveFile.json", engine.journal()), record_(std::move(record)) {}
+    : Component(engine), file_(engine.saveFolder() / kSaveFileName, engine.journal()), record_(std::move(record)) {}
 
 void AutoSave::save() {
   if (deleted_) return;

@@ -17,6 +17,9 @@ struct SaveField {
 };
 using SaveRecord = std::vector<SaveField>;
 
+/// The one game's file, in the save folder.
+inline constexpr std::string_view kSaveFileName = "SaveFile.json";
+
 /// A record kept as one flat JSON object. Failures are logged, never thrown.
 class SaveFile {
  public:

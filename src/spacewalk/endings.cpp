@@ -3,7 +3,9 @@
 #include "core/game_manager.h"
 #include "core/links.h"
 #include "core/scene_names.h"
+#include "core/state.h"
 #include "platform/engine.h"
+#include "platform/save_file.h"
 
 namespace perigee {
 
@@ -59,6 +61,15 @@ constexpr int kSea = 8;
 constexpr int kCloudBank = 9;
 constexpr int kLanding = 11;
 constexpr int kClosingCard = 15;
+/// Shown when any of the four small companions came home: their basket hangs under the parachute.
+constexpr int kSmallCompanionsHome = 40;
+/// One mark for each who may come home, in the order of `kHomecomers`; their figures follow it.
+constexpr int kFirstHomecomer = 41;
+
+/// The five companions and the seed.
+constexpr Flag kHomecomers[] = {&State::flag_Item01_Cha1, &State::flag_Item02_Cha2, &State::flag_Item03_Cha3,
+                                &State::flag_Item04_Cha4, &State::flag_Item05_Cha5, &State::flag_Deb_Plant01};
+constexpr std::size_t kSmallCompanions = 4;
 
 // Its music.
 constexpr int kWind = 1;
@@ -120,7 +131,21 @@ void EndingManager::registerHandlers() {
   });
 }
 
+/// Those who came home were counted and saved as the escape began. The file is only read here.
+void EndingManager::welcomeHome() {
+  State homecoming;
+  SaveFile(engine().saveFolder() / kSaveFileName, engine().journal()).restore(savedFields(homecoming));
+  bool smallCompanions = false;
+  for (std::size_t who = 0; who < std::size(kHomecomers); ++who) {
+    const bool came = homecoming.*kHomecomers[who];
+    setShown(ending_.objects[kFirstHomecomer + static_cast<int>(who)], came);
+    if (who < kSmallCompanions) smallCompanions = smallCompanions || came;
+  }
+  setShown(ending_.objects[kSmallCompanionsHome], smallCompanions);
+}
+
 void EndingManager::start() {
+  welcomeHome();
   after(3s, step("BGMON"));
   after(3s, "StartFade_Off");
 }

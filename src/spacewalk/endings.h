@@ -6,7 +6,7 @@ namespace perigee {
 
 struct EndingPlan;
 
-/// Plays an ending: the descent, the landing, and the way back to the title. It neither reads nor saves progress.
+/// Plays an ending: the descent, the landing, and the way back to the title. It reads who came home, and saves nothing.
 class EndingManager : public Component {
  public:
   void registerHandlers() override;
@@ -21,6 +21,8 @@ class EndingManager : public Component {
   virtual void bidFarewell() {}
 
  private:
+  /// Shows the figures of those who came home, and of no one else.
+  void welcomeHome();
   void StartFade_Off();
   void land();
   void leave();

@@ -137,6 +137,50 @@ TEST_F(EndingsTest, NoFigureComesNearTheSidesOfTheScreen) {
   }
 }
 
+/// Who of the five companions (1 to 5) and the seed (6) is drawn awake now, whether in the basket or on the shore.
+std::set<int> awakeHomecomers(const SceneObject& root) {
+  std::set<int> seen;
+  root.forEach([&](const SceneObject& object) {
+    if (object.picture == nullptr || !object.visible() || opacityOnScreen(object) < 0.05F) return;
+    const std::string_view name = object.picture->name;
+    if (name.starts_with("cast/seed")) seen.insert(6);
+    if (name.starts_with("cast/companion") && !name.ends_with("_asleep")) seen.insert(name[14] - '0');
+  });
+  return seen;
+}
+
+// The one who stayed behind in the good ending is among the stars, asleep; Coco, who carries everyone, is awake only
+// as a companion who came.
+TEST_F(EndingsTest, OnlyThoseWhoCameHomeAreSeenComingHome) {
+  struct Homecoming {
+    std::size_t film;
+    std::string save;
+    std::set<int> came;
+  };
+  const Homecoming kHomecomings[] = {
+      {0, R"({"Good_Exit":true})", {}},
+      {0, R"({"Good_Exit":true,"flag_Item03_Cha3":true})", {3}},
+      {0, R"({"Good_Exit":true,"flag_Deb_Plant01":true})", {6}},
+      {1, R"({"Great_Exit":true,"flag_Item01_Cha1":true,"flag_Item02_Cha2":true,"flag_Deb_Plant01":true})", {1, 2, 6}},
+      {1, R"({"Great_Exit":true,"flag_Item05_Cha5":true,"flag_Deb_Plant01":true})", {5, 6}},
+      {1,
+       R"({"Great_Exit":true,"flag_Item01_Cha1":true,"flag_Item02_Cha2":true,"flag_Item03_Cha3":true,)"
+       R"("flag_Item04_Cha4":true,"flag_Item05_Cha5":true})",
+       {1, 2, 3, 4, 5}},
+  };
+  for (const Homecoming& homecoming : kHomecomings) {
+    const Film& film = kFilms[homecoming.film];
+    SCOPED_TRACE(std::string(film.scene) + " " + homecoming.save);
+    writeSaveFile(homecoming.save);
+    load(film.scene);
+    wait(3s);
+    EXPECT_EQ(awakeHomecomers(engine().scene().posedRoot()), homecoming.came) << "in the sky";
+    tap(film.landButton);
+    wait(12s);
+    EXPECT_EQ(awakeHomecomers(engine().scene().posedRoot()), homecoming.came) << "on the shore";
+  }
+}
+
 TEST_F(EndingsTest, ReviewOpensTheStorePageAndStays) {
   for (const Film& film : kFilms) {
     land(film);
