@@ -1,5 +1,8 @@
 #include "core/comments.h"
 
+#include <optional>
+
+#include "core/power_wall.h"
 #include "core/rooms.h"
 
 namespace perigee {
@@ -23,8 +26,14 @@ constexpr const Comment* kComments[] = {&kAboutTheDark, &kAboutTheHatch};
 /// Once the unit has woken, the character gives the monitor's diagram a moment before speaking of it.
 constexpr Milliseconds kPauseBeforeNews = 1s;
 
-Moment moment(const State& state) {
-  if (!state.Flag1_SysPow_Start) return Moment::PowerOut;
+/// Nothing while the unit boots after the switch, whose news comes when it is done, nor once the light is on.
+std::optional<Moment> moment(const GameManager& game) {
+  const State& state = game.state;
+  if (state.Flag1_Pow_LightON) return std::nullopt;
+  if (!state.Flag1_SysPow_Start) {
+    if (!game.scene().object(power_wall::kSystemSwitch).shown) return std::nullopt;
+    return Moment::PowerOut;
+  }
   return state.Flag1_PowOFF_AllAttach ? Moment::PaddlesBack : Moment::PaddlesAdrift;
 }
 
@@ -34,17 +43,21 @@ Element lineFor(const Comment& comment, Moment now) {
 
 bool isUp(const GameManager& game, const Comment& comment) { return game.scene().object(comment.bubble).shown; }
 
-// A bubble that is up is left to finish: its end step is the only thing that takes it down.
+// A bubble that is up is left to finish: its end step is the only thing that takes it down. One that was asked for
+// before the player took its step stays unsaid.
 void begin(GameManager& game, const Comment& comment) {
   if (game.state.*comment.made || isUp(game, comment)) return;
-  game.showOnly(comment.lines, lineFor(comment, moment(game.state)).index);
+  const std::optional<Moment> now = moment(game);
+  if (!now) return;
+  game.showOnly(comment.lines, lineFor(comment, *now).index);
   game.show(comment.bubble);
   game.after(3s, comment.endStep);
 }
 
 /// If the moment passed while it spoke, it says the new one straight away.
 void end(GameManager& game, const Comment& comment) {
-  const bool stillTrue = game.scene().object(lineFor(comment, moment(game.state))).shown;
+  const std::optional<Moment> now = moment(game);
+  const bool stillTrue = !now || game.scene().object(lineFor(comment, *now)).shown;
   game.hide(comment.bubble);
   if (stillTrue) {
     game.state.*comment.made = true;

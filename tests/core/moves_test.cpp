@@ -1,5 +1,6 @@
 #include "core/flag_families.h"
 #include "core/floating_parts.h"
+#include "core/scene_names.h"
 #include "support/game_test.h"
 #include "support/progress.h"
 
@@ -148,6 +149,32 @@ TEST_F(MovesTest, EachStepOutOfTheDarkIsCommentedOnOnceMore) {
   wait(1500ms);
   ASSERT_TRUE(canTap("PushButton_Map1_1_FloatLvMonitor01"));
   expectAllInView(CI_Comment[13]);
+}
+
+// The power unit's comment comes a moment after the wall is shown. A player quicker than that has taken the step that
+// it would speak of, so it waits for the news of the next step or, once the light is on, says nothing.
+TEST_F(MovesTest, NoCommentSpeaksOfAStepAlreadyTaken) {
+  const auto tapAtOnce = [this](std::string_view button) {
+    relaunch();
+    load(kGameScene);
+    while (!canTap(button)) wait(10ms);
+    tap(button);
+  };
+  tapAtOnce("PushButton_Map1_1_MM_PowerON");
+  wait(1500ms);
+  EXPECT_FALSE(visible(CI_Comment[1]));
+  wait(1600ms);
+  EXPECT_TRUE(visible(CI_Comment[12]) && !visible(CI_Comment[11]));
+
+  State progress;
+  progress.Flag1_SysPow_Start = progress.Flag1_PowOFF_AllAttach = true;
+  for (const Flag paddle : kSystemPaddleFlags) progress.*paddle = true;
+  SaveFile(saveFile(), engine().journal()).write(savedFields(progress));
+  tapAtOnce("PushButton_Map1_1_MM_LightON01");
+  for (int second = 0; second < 5; ++second) {
+    wait(1s);
+    EXPECT_FALSE(visible(CI_Comment[1]));
+  }
 }
 
 }  // namespace
