@@ -105,8 +105,11 @@ TEST_F(EndingsTest, EachWaitsInTheSkyThenLandsToItsOwnSoundsAndMusic) {
 }
 
 /// From the moment that the camera has drawn back, everyone stays well inside the picture as they move about, but for
-/// those who come or go by a side, and so are at some moment wholly outside it.
+/// those who come or go by a side, and so are at some moment wholly outside it. All have come home, so that all are
+/// seen.
 TEST_F(EndingsTest, NoFigureComesNearTheSidesOfTheScreen) {
+  writeSaveFile(R"({"flag_Item01_Cha1":true,"flag_Item02_Cha2":true,"flag_Item03_Cha3":true,"flag_Item04_Cha4":true,)"
+                R"("flag_Item05_Cha5":true,"flag_Deb_Plant01":true})");
   constexpr float kClearance = 40;
   constexpr Milliseconds kAllInView = 7s;
   constexpr Milliseconds kWatched = 40s;
