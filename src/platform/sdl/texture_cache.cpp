@@ -14,7 +14,7 @@ namespace {
 constexpr Milliseconds kKeptUnused = 20s;
 constexpr std::size_t kMebibyte = 1 << 20;
 /// What is on screen may take more.
-constexpr std::size_t kRoom = 32 * kMebibyte;
+constexpr std::size_t kRoom = 24 * kMebibyte;
 /// A few milliseconds of work.
 constexpr std::size_t kLoadPerFrame = 2 * kMebibyte;
 
