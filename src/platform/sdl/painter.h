@@ -50,8 +50,6 @@ class Painter {
   /// Draws on the atlas the layers that have changed, or all of them again when it is full.
   void drawLayers(const DrawList& frame);
   Layer* layerOf(const Sprite& sprite);
-  /// The pixels that painting a layer's sprites one by one would take, at rest.
-  float apartCost(const Sprite& layer) const;
   void drawLayer(const Sprite& sprite);
   /// The output's. Renderers keep some memory for each size of target that they have drawn on, so there is only the
   /// one size.

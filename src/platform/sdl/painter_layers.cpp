@@ -27,6 +27,16 @@ void divideByAlpha(SDL_Surface& surface) {
   }
 }
 
+/// The pixels that painting a layer's sprites one by one would take, at rest.
+float apartCost(const Sprite& layer) {
+  float area = 0;
+  for (const Sprite& part : layer.layer) {
+    const Rect seen = part.transform.bounds(part.extent).intersect(part.window);
+    if (!seen.empty()) area += seen.width() * seen.height();
+  }
+  return area;
+}
+
 }  // namespace
 
 void Painter::paintLayer(const Sprite& sprite, const Transform& transform) {
@@ -92,20 +102,11 @@ void Painter::drawLayers(const DrawList& frame) {
     }
     // A close-up that fills the screen may fade beside a bubble that fades too. The one that would cost the most to
     // paint apart, piece by piece, goes on the atlas first.
-    std::ranges::stable_sort(changed, std::greater{}, [this](const Sprite* sprite) { return apartCost(*sprite); });
+    std::ranges::stable_sort(changed, std::greater{}, [](const Sprite* sprite) { return apartCost(*sprite); });
   }
   for (const Sprite* sprite : changed) {
     if (layerOf(*sprite) == nullptr) drawLayer(*sprite);
   }
-}
-
-float Painter::apartCost(const Sprite& layer) const {
-  float area = 0;
-  for (const Sprite& part : layer.layer) {
-    const Rect seen = part.transform.bounds(part.extent).intersect(part.window);
-    if (!seen.empty()) area += seen.width() * seen.height();
-  }
-  return area;
 }
 
 Painter::Layer* Painter::layerOf(const Sprite& sprite) {
