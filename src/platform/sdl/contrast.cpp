@@ -29,9 +29,6 @@ constexpr float kShareStep = 0.02F;
 /// Enough room round a text's box, in font sizes, for the strokes that reach beyond it.
 constexpr Vec2 kMarginInFontSizes{0.1F, 0.3F};
 
-/// The colour that the painter clears the screen to.
-constexpr Uint32 kClear = 0x070b22;
-
 int red(Uint32 pixel) { return static_cast<int>((pixel >> 16) & 0xff); }
 int green(Uint32 pixel) { return static_cast<int>((pixel >> 8) & 0xff); }
 int blue(Uint32 pixel) { return static_cast<int>(pixel & 0xff); }
@@ -178,7 +175,7 @@ std::vector<Uint32> crop(std::span<const Uint32> pixels, const SDL_Rect& whole, 
 
 /// 1 where a white stencil of a text inks a pixel, 0 elsewhere.
 std::vector<Uint8> inkOf(const std::vector<Uint32>& stencil) {
-  const int clearGreen = green(kClear);
+  const int clearGreen = kClearColour.g;
   std::vector<Uint8> ink;
   ink.reserve(stencil.size());
   for (const Uint32 pixel : stencil) {

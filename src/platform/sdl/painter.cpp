@@ -46,7 +46,7 @@ void Painter::paint(const DrawList& frame, Milliseconds now) {
   // Before the screen is begun, since they are drawn on a target of their own.
   drawLayers(frame);
   SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_SetRenderDrawColor(&renderer_, 0x07, 0x0b, 0x22, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawColor(&renderer_, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
   SDL_RenderClear(&renderer_);
   for (const Sprite& sprite : frame) paintSprite(sprite);
 }

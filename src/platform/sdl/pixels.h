@@ -6,9 +6,12 @@
 
 #include "platform/geometry.h"
 
-// The painter's rounding: of shares to bytes, and of the screen's units to whole pixels.
+// The painter's ground colour, and its rounding: of shares to bytes, and of the screen's units to whole pixels.
 
 namespace perigee {
+
+/// What the painter clears the screen to, before anything is drawn.
+inline constexpr SDL_Color kClearColour{0x07, 0x0b, 0x22, SDL_ALPHA_OPAQUE};
 
 inline Uint8 toByte(float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.0F, 1.0F) * 255)); }
 
