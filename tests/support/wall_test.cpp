@@ -73,7 +73,9 @@ void WallTest::expectNewLookToLast(std::string_view stage) {
 
 Look WallTest::steadyLookOf(ElementArray wall) {
   Look look = lookOf(wall[0]);
-  for (const char* picture : {"life_unit/bubble", "ui/halo_amber", "cast/companion1_awake"}) look.erase(picture);
+  for (const char* picture : {"life_unit/bubble", "ui/halo_amber", "ui/sparkle", "cast/companion1_awake"}) {
+    look.erase(picture);
+  }
   return look;
 }
 
