@@ -21,11 +21,15 @@ inline constexpr ElementRange kWornCoreDecorations[] = {map2_8.range(15, 16), ma
 /// The arms can mend the docked core module only from this power level on; until then it wears the badge.
 inline constexpr int kCoreModuleMendingLevel = 3;
 inline constexpr Element kCoreModulePowerNeeded{"coreModulePowerNeeded"};
+/// With the power there, the arms set to work once the EVA unit's monitor has been looked at.
+inline constexpr Element kCoreModuleWaitsForMonitor{"coreModuleWaitsForMonitor"};
 
 inline void showCoreModulePower(GameManager& game) {
+  const bool powered = game.state.PU_Level >= kCoreModuleMendingLevel;
   game.setShown(kDormantCoreModule, !game.state.Flag1_CoreM_ON);
   game.setShown(kPoweredCoreModule, game.state.Flag1_CoreM_ON);
-  game.setShown(kCoreModulePowerNeeded, game.state.PU_Level < kCoreModuleMendingLevel);
+  game.setShown(kCoreModulePowerNeeded, !powered);
+  game.setShown(kCoreModuleWaitsForMonitor, powered && !game.state.Flag1_CoreM_ON);
 }
 
 inline void showCoreModuleDoor(GameManager& game, bool open) {

@@ -303,9 +303,12 @@ TEST_F(Exterior, WhatWaitsRefusesATap) {
     State progress;
     int area;
     int signs;
-    bool corePowerNeeded;
+    /// What the sleeping core module shows that it waits for, if it is there.
+    std::vector<std::string_view> coreWaits;
   };
-  const Case cases[] = {{poweredModule(0), 5, 2, false}, {docked, 8, 1, true}, {dockedAtLevel3, 8, 1, false}};
+  const Case cases[] = {{poweredModule(0), 5, 2, {}},
+                        {docked, 8, 1, {"coreModulePowerNeeded"}},
+                        {dockedAtLevel3, 8, 1, {"coreModuleWaitsForMonitor"}}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.area);
     startWith(test.progress);
@@ -314,7 +317,11 @@ TEST_F(Exterior, WhatWaitsRefusesATap) {
       return std::ranges::find(button.object->handlers, "PushButton_NotYet") != button.object->handlers.end();
     });
     EXPECT_EQ(signs, test.signs);
-    EXPECT_EQ(visible(Element{"coreModulePowerNeeded"}), test.corePowerNeeded);
+    std::vector<std::string_view> coreWaits;
+    for (const std::string_view sign : {"coreModulePowerNeeded", "coreModuleWaitsForMonitor"}) {
+      if (visible(Element{sign})) coreWaits.push_back(sign);
+    }
+    EXPECT_EQ(coreWaits, test.coreWaits);
     tapAndWait({"PushButton_NotYet"});
     std::vector<std::string> answers;
     for (const Event& event : takeEvents()) {
