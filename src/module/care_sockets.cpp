@@ -8,10 +8,6 @@
 namespace perigee {
 namespace {
 
-/// As long as the cover's clips take to slide. The installed socket shows as soon as its cover is shut, so that the
-/// closed cover never looks for a moment as if the cartridge had gone.
-constexpr Milliseconds kCoverSlide{900};
-
 /// Each socket has ten elements of the wall, in the same order, counted from its cover.
 enum class Piece {
   BayLight = 1,
@@ -143,7 +139,7 @@ void registerInsertion(GameManager& game, const Socket& socket) {
     game.play(UiSound::Mechanism);
     slideCover(game, socket, "_Close");
     game.hide(socket[Piece::WaitingLamp], socket[Piece::CoverButton]);
-    game.after(kCoverSlide, numbered(socket.insertSteps, 3));
+    game.after(2s, numbered(socket.insertSteps, 3));
   });
   game.on(numbered(socket.insertSteps, 3), [&game, &socket] {
     game.hide(socket[Piece::BayLight], socket[Piece::Outline]);

@@ -95,7 +95,7 @@ TEST_F(Care, EachSocketOpensAndTakesOnlyItsOwnCartridge) {
     EXPECT_FALSE(state().*kCareFunctionFlags[n]);
 
     state().*socket.cartridge = true;
-    EXPECT_THAT(soundsOf(socket.insert, 3099ms),
+    EXPECT_THAT(soundsOf(socket.insert, 4199ms),
                 ElementsAre("0 SE_UI[4]", "200 SE_UI[6]", "2200 SE_UI[13]", "2200 SE_BG[4]"));
     EXPECT_TRUE(state().*kCareFunctionFlags[n]);
     EXPECT_THAT(buttons(), IsEmpty());
