@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
+#include "platform/save_file.h"
 #include "playtest/scratch_folder.h"
 
 namespace perigee {
@@ -31,7 +32,7 @@ class Driver {
   /// Only in the game scene.
   GameManager& game();
   State& state() { return game().state; }
-  std::filesystem::path saveFile() const { return saveFolder_ / "SaveFile.json"; }
+  std::filesystem::path saveFile() const { return saveFolder_ / kSaveFileName; }
 
   void load(std::string_view scene);
   void wait(Milliseconds duration);
