@@ -29,6 +29,18 @@ void showArmLocksAwaited(GameManager& game) {
   }
 }
 
+/// Beside the gear lock in the list, what the joint's bay outside waits for, as its doors show: the antenna's dish,
+/// and then the EVA unit, which must find the bay.
+constexpr Element kGearLockAwaitsDish{"gearLockWaitsOnMonitorDish"};
+constexpr Element kGearLockAwaitsRadar{"gearLockWaitsOnMonitorRadar"};
+
+void showGearLockAwaited(GameManager& game) {
+  const State& state = game.state;
+  const bool waits = !state.Flag1_EVAU_Rader_ON;
+  game.setShown(kGearLockAwaitsDish, waits && !state.Flag1_Reflector01_Attach);
+  game.setShown(kGearLockAwaitsRadar, waits && state.Flag1_Reflector01_Attach);
+}
+
 void showHull(GameManager& game) {
   game.show(kPowerAdvice, kPowerDiagramHull);
   game.after(100ms, CI_PUnit_MM_PowCore_Check);
@@ -72,6 +84,7 @@ void PushButton_Map1_1_MainMonitor(GameManager& game) {
   }
   game.setNumber(CI_PU_MM_PowLv_Num, state.PU_Level);
   showArmLocksAwaited(game);
+  showGearLockAwaited(game);
   if (!state.Flag0_Pow_Lv0) game.setShown(kSystemPaddlesAdvice, !state.Flag1_PowOFF_AllAttach);
   for (int level = 0; level <= kTopLevel; ++level) {
     if (state.*kPowerLevelFlags[level]) offerLevelUp(game, level);

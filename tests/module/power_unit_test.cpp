@@ -148,6 +148,27 @@ TEST_F(PowerUnit, TheCloseUpShowsWhereTheLocksOfTheLevelStandAndWhichAreOpen) {
   }
 }
 
+// The gear lock's bay outside opens only after the antenna's dish is on and the EVA unit has found the bay; until
+// then the list shows it waiting for each in turn, as the bay's doors do.
+TEST_F(PowerUnit, TheListShowsWhatTheGearLockWaitsFor) {
+  const auto after = [](std::initializer_list<Flag> done) {
+    State state = poweredModule(1);
+    for (const Flag flag : done) state.*flag = true;
+    return state;
+  };
+  const std::pair<State, std::vector<bool>> kCases[] = {
+      {after({}), {true, false}},
+      {after({&State::Flag1_Reflector01_Attach}), {false, true}},
+      {after({&State::Flag1_Reflector01_Attach, &State::Flag1_EVAU_Rader_ON}), {false, false}},
+  };
+  for (const auto& [progress, waiting] : kCases) {
+    startWith(progress);
+    tapAndWait({kMonitor});
+    EXPECT_EQ(visible(Element{"gearLockWaitsOnMonitorDish"}), waiting[0]);
+    EXPECT_EQ(visible(Element{"gearLockWaitsOnMonitorRadar"}), waiting[1]);
+  }
+}
+
 TEST_F(PowerUnit, TheLevelUpSaysNothingThatTheFigureDoesNotShow) {
   startWith(readyToRise(0));
   tapAndWait({kMonitor});
