@@ -266,10 +266,7 @@ TEST_F(PowerUnit, TheNoteIsWithinReachOnlyWhileTheMonitorIsLowered) {
   progress.Flag1_LabM_Que15_1_ON = true;
   startWith(progress);
   EXPECT_EQ(shieldsInSight(), 1) << "it peeks over the raised monitor";
-  const auto lowering = std::ranges::count_if(buttons(), [](const ReachableButton& button) {
-    return std::ranges::find(button.object->handlers, kLowerMonitor) != button.object->handlers.end();
-  });
-  EXPECT_EQ(lowering, 2) << "the peeking note lowers the monitor too";
+  EXPECT_EQ(buttonsBoundTo(kLowerMonitor), 2) << "the peeking note lowers the monitor too";
   tapAndWait({kLowerMonitor, kNote}, 1100ms);
   EXPECT_TRUE(visible(CI_map1_1[14]));
   EXPECT_FALSE(visible(CI_map1_1[1]));

@@ -313,10 +313,7 @@ TEST_F(Exterior, WhatWaitsRefusesATap) {
     SCOPED_TRACE(test.area);
     startWith(test.progress);
     arriveIn(test.area);
-    const auto signs = std::ranges::count_if(buttons(), [](const ReachableButton& button) {
-      return std::ranges::find(button.object->handlers, "PushButton_NotYet") != button.object->handlers.end();
-    });
-    EXPECT_EQ(signs, test.signs);
+    EXPECT_EQ(buttonsBoundTo("PushButton_NotYet"), test.signs);
     std::vector<std::string_view> coreWaits;
     for (const std::string_view sign : {"coreModulePowerNeeded", "coreModuleWaitsForMonitor"}) {
       if (visible(Element{sign})) coreWaits.push_back(sign);

@@ -45,6 +45,12 @@ std::vector<std::string> GameTest::timeline(EventKind kind, Milliseconds start) 
   return lines;
 }
 
+std::ptrdiff_t GameTest::buttonsBoundTo(std::string_view handler) {
+  return std::ranges::count_if(buttons(), [&](const ReachableButton& button) {
+    return std::ranges::count(button.object->handlers, handler) > 0;
+  });
+}
+
 std::vector<std::string> GameTest::soundsOf(std::string_view button, Milliseconds duration) {
   takeEvents();
   const Milliseconds start = engine().now();

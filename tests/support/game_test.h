@@ -26,6 +26,8 @@ class GameTest : public testing::Test, public Driver {
   std::vector<std::string> happened(EventKind kind);
   /// The same as "500 SE_UI[4]": each with its milliseconds after `start`.
   std::vector<std::string> timeline(EventKind kind, Milliseconds start);
+  /// How many reachable buttons are bound to this handler.
+  std::ptrdiff_t buttonsBoundTo(std::string_view handler);
   /// Taps, and gives the timeline of the sounds until `duration` later.
   std::vector<std::string> soundsOf(std::string_view button, Milliseconds duration = 5s);
 
