@@ -1,5 +1,6 @@
 #include "core/eva_wall.h"
 #include "core/flag_families.h"
+#include "core/joint_bay.h"
 #include "core/power_wall.h"
 #include "module/power_unit.h"
 
@@ -29,16 +30,14 @@ void showArmLocksAwaited(GameManager& game) {
   }
 }
 
-/// Beside the gear lock in the list, what the joint's bay outside waits for, as its doors show: the antenna's dish,
-/// and then the EVA unit, which must find the bay.
+/// Beside the gear lock in the list, what the joint's bay outside waits for, as its doors show.
 constexpr Element kGearLockAwaitsDish{"gearLockWaitsOnMonitorDish"};
 constexpr Element kGearLockAwaitsRadar{"gearLockWaitsOnMonitorRadar"};
 
 void showGearLockAwaited(GameManager& game) {
-  const State& state = game.state;
-  const bool waits = !state.Flag1_EVAU_Rader_ON;
-  game.setShown(kGearLockAwaitsDish, waits && !state.Flag1_Reflector01_Attach);
-  game.setShown(kGearLockAwaitsRadar, waits && state.Flag1_Reflector01_Attach);
+  const JointBayWait waits = jointBayWait(game.state);
+  game.setShown(kGearLockAwaitsDish, waits == JointBayWait::Dish);
+  game.setShown(kGearLockAwaitsRadar, waits == JointBayWait::Radar);
 }
 
 void showHull(GameManager& game) {

@@ -2,6 +2,7 @@
 
 #include "core/core_module.h"
 #include "core/flag_families.h"
+#include "core/joint_bay.h"
 #include "core/outside_grid.h"
 #include "core/room_display.h"
 #include "spacewalk/character.h"
@@ -125,9 +126,9 @@ void setUpExterior(GameManager& game) {
   if (state.PU_Level >= 1) showBay(game, kAntennaBay);
   if (state.Flag1_EVAU_Rader_ON) showBay(game, kJointBay);
   game.setShown(kAntennaBayPowerNeeded, state.PU_Level < 1);
-  const bool jointBayWaits = !state.Flag1_EVAU_Rader_ON;
-  game.setShown(kJointBayWaitsDish, jointBayWaits && !state.Flag1_Reflector01_Attach);
-  game.setShown(kJointBayWaitsRadar, jointBayWaits && state.Flag1_Reflector01_Attach);
+  const JointBayWait jointBayWaits = jointBayWait(state);
+  game.setShown(kJointBayWaitsDish, jointBayWaits == JointBayWait::Dish);
+  game.setShown(kJointBayWaitsRadar, jointBayWaits == JointBayWait::Radar);
 }
 
 void dressCoreModule(GameManager& game) {
