@@ -107,6 +107,10 @@ void showArmPanel(GameManager& game, const ArmPanel& arm) {
 
 }  // namespace
 
+void showArmSign(GameManager& game, const ArmPanel& arm, ElementArray sign) {
+  for (int piece = 0; piece < kArmPieces; ++piece) game.setShown(sign[piece + 1], !(game.state.*arm.pieces[piece]));
+}
+
 void moveCovers(GameManager& game, const std::string& motion) {
   game.animate(Map1_2_CoverT_Move, "Map1_2_TCover_" + motion);
   game.animate(Map1_2_CoverB_Move, "Map1_2_BCover_" + motion);
@@ -135,6 +139,7 @@ void showProgress(GameManager& game) {
   if (state.Flag0_Power_ON && state.flag_Ans02) showRunningUnit(game);
   for (const ArmPanel& arm : kArmPanels) {
     game.setShown(arm.lockAwaited, !(state.*arm.attached));
+    showArmSign(game, arm, arm.sign);
     if (state.*arm.attached) showArmPanel(game, arm);
   }
   for (const Element mark : kFullPowerMarks) game.setShown(mark, state.Flag0_Pow_LvMax);

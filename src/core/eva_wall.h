@@ -22,6 +22,8 @@ inline constexpr ElementRange kEmuPictures = map1_2.range(63, 67);
 /// The bars of levels 1 to 4 follow their screen.
 inline constexpr Element kBarScreens[] = {map1_2[72], map1_2[82]};
 
+inline constexpr int kArmPieces = 3;
+
 /// An arm's switch and cover. The right arm's elements lie ten after the left one's.
 struct ArmPanel {
   Flag attached;
@@ -30,6 +32,10 @@ struct ArmPanel {
   int first;
   /// The lock's faint look while the arm outside is not whole.
   Element lockAwaited;
+  /// The arm's pieces outside, from the shoulder.
+  Flag pieces[kArmPieces];
+  /// The pieces of the arm drawn beside `lockAwaited`, numbered from 1.
+  ElementArray sign;
 
   Element switchPlate() const { return map1_2[first]; }
   Element switchOnManual() const { return map1_2[first + 1]; }
@@ -44,8 +50,20 @@ struct ArmPanel {
 
 /// Left, right.
 inline constexpr ArmPanel kArmPanels[] = {
-    {&State::Flag1_ArmL_AllAttach, &State::flag_Ans09, &State::Flag1_ArmL_Auto, 40, Element{"armLockWaitsL"}},
-    {&State::Flag1_ArmR_AllAttach, &State::flag_Ans10, &State::Flag1_ArmR_Auto, 50, Element{"armLockWaitsR"}},
+    {.attached = &State::Flag1_ArmL_AllAttach,
+     .unlocked = &State::flag_Ans09,
+     .automatic = &State::Flag1_ArmL_Auto,
+     .first = 40,
+     .lockAwaited = Element{"armLockWaitsL"},
+     .pieces = {&State::Flag_ArmL1_Attach, &State::Flag_ArmL2_Attach, &State::Flag_ArmL3_Attach},
+     .sign = ElementArray{"armSignL"}},
+    {.attached = &State::Flag1_ArmR_AllAttach,
+     .unlocked = &State::flag_Ans10,
+     .automatic = &State::Flag1_ArmR_Auto,
+     .first = 50,
+     .lockAwaited = Element{"armLockWaitsR"},
+     .pieces = {&State::Flag_ArmR1_Attach, &State::Flag_ArmR2_Attach, &State::Flag_ArmR3_Attach},
+     .sign = ElementArray{"armSignR"}},
 };
 
 inline bool armsAutomatic(const State& state) { return state.Flag1_ArmL_Auto && state.Flag1_ArmR_Auto; }
@@ -54,6 +72,9 @@ inline bool armsAutomatic(const State& state) { return state.Flag1_ArmL_Auto && 
 inline bool armPartsAwaited(const State& state) {
   return !state.Flag1_EVA_Arms_Start || !(state.Flag_ArmL1_Attach || state.Flag_ArmR1_Attach);
 }
+
+/// Draws the pieces of an arm's sign that are still missing outside bright, and those fitted faint.
+void showArmSign(GameManager& game, const ArmPanel& arm, ElementArray sign);
 
 /// Plays "Open", "Close" or the like on the two covers of the lock.
 void moveCovers(GameManager& game, const std::string& motion);

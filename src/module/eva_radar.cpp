@@ -57,20 +57,11 @@ struct RadarArm {
   Element working;
   Element idle;
   int firstMarker;
-  std::array<Flag, 3> parts;
 };
 
 constexpr RadarArm kRadarArms[] = {
-    {.panel = kArmPanels[0],
-     .working = kRadar[38],
-     .idle = kRadar[39],
-     .firstMarker = 32,
-     .parts = {&State::Flag_ArmL1_Attach, &State::Flag_ArmL2_Attach, &State::Flag_ArmL3_Attach}},
-    {.panel = kArmPanels[1],
-     .working = kRadar[40],
-     .idle = kRadar[41],
-     .firstMarker = 35,
-     .parts = {&State::Flag_ArmR1_Attach, &State::Flag_ArmR2_Attach, &State::Flag_ArmR3_Attach}},
+    {.panel = kArmPanels[0], .working = kRadar[38], .idle = kRadar[39], .firstMarker = 32},
+    {.panel = kArmPanels[1], .working = kRadar[40], .idle = kRadar[41], .firstMarker = 35},
 };
 
 void markFinds(GameManager& game) {
@@ -95,9 +86,9 @@ void markDecorations(GameManager& game, const Decorations& set) {
 void markArmParts(GameManager& game, const RadarArm& arm) {
   const State& state = game.state;
   if (!state.Flag1_EVA_Arms_Start) return;
-  for (int part = 0; part < std::ssize(arm.parts); ++part) {
+  for (int part = 0; part < kArmPieces; ++part) {
     const bool adrift = part == 0 || state.PowLv2_Flo >= part;
-    if (adrift) game.setShown(kRadar[arm.firstMarker + part], !(state.*arm.parts[part]));
+    if (adrift) game.setShown(kRadar[arm.firstMarker + part], !(state.*arm.panel.pieces[part]));
   }
 }
 

@@ -22,11 +22,20 @@ constexpr Element kTierReadyMarks[] = {CI_map1_1[31], CI_map1_1[32], CI_map1_1[3
 constexpr int kCoreModuleLevel = 3;
 
 /// Beside the arms' locks in the list, as `eva_wall::kArmPanels` has them.
-constexpr Element kArmLocksAwaited[] = {Element{"armLockWaitsOnMonitorL"}, Element{"armLockWaitsOnMonitorR"}};
+struct ArmLockAwaited {
+  Element sign;
+  ElementArray pieces;
+};
+constexpr ArmLockAwaited kArmLocksAwaited[] = {
+    {Element{"armLockWaitsOnMonitorL"}, ElementArray{"armSignOnMonitorL"}},
+    {Element{"armLockWaitsOnMonitorR"}, ElementArray{"armSignOnMonitorR"}},
+};
 
 void showArmLocksAwaited(GameManager& game) {
   for (std::size_t arm = 0; arm < std::size(kArmLocksAwaited); ++arm) {
-    game.setShown(kArmLocksAwaited[arm], !(game.state.*eva_wall::kArmPanels[arm].attached));
+    const eva_wall::ArmPanel& panel = eva_wall::kArmPanels[arm];
+    game.setShown(kArmLocksAwaited[arm].sign, !(game.state.*panel.attached));
+    eva_wall::showArmSign(game, panel, kArmLocksAwaited[arm].pieces);
   }
 }
 

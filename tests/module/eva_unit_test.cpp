@@ -292,10 +292,16 @@ TEST_F(EvaUnit, TheWallsMonitorShowsTheEmblemOfEachClueThatItsCloseUpHolds) {
 }
 
 // Until its arm outside is whole, an arm's lock shows faintly on its cover and refuses a tap, and the power unit's
-// list of locks shows it waiting for the arm.
+// list of locks shows it waiting for the arm. Both signs draw bright only the pieces that are still missing.
 TEST_F(EvaUnit, AnArmsLockWaitsVisiblyForItsArm) {
+  const auto expectMissingHand = [this](std::string_view pieces) {
+    const ElementArray sign{pieces};
+    EXPECT_FALSE(visible(sign[1]) || visible(sign[2])) << pieces;
+    EXPECT_TRUE(visible(sign[3])) << pieces;
+  };
   State progress = atEvaUnit(2);
   progress.Flag_ArmL1_Attach = progress.Flag_ArmL2_Attach = progress.Flag_ArmL3_Attach = true;
+  progress.Flag_ArmR1_Attach = progress.Flag_ArmR2_Attach = true;
   progress.Flag1_ArmL_AllAttach = progress.Flag1_CoreM_Attach = progress.Flag1_EVA_Arms_Start = true;
   startWith(progress);
   EXPECT_TRUE(canTap("PushButton_map1_2_Ans09"));
@@ -303,10 +309,12 @@ TEST_F(EvaUnit, AnArmsLockWaitsVisiblyForItsArm) {
   EXPECT_TRUE(visible(Element{"armLockWaitsR"}));
   EXPECT_THAT(soundsOf("PushButton_NotYet", 1s), ElementsAre("0 SE_UI[5]"));
   EXPECT_FALSE(visible(lockPanel(10)[0]));
+  expectMissingHand("armSignR");
 
   call("PushButton_Map1_1_MainMonitor");
   EXPECT_FALSE(visible(Element{"armLockWaitsOnMonitorL"}));
   EXPECT_TRUE(visible(Element{"armLockWaitsOnMonitorR"}));
+  expectMissingHand("armSignOnMonitorR");
 }
 
 TEST_F(EvaUnit, ThePaperOpensWithoutTheMonitorThatWasOpenBefore) {
