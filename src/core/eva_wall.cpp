@@ -139,6 +139,7 @@ void showProgress(GameManager& game) {
   if (state.Flag0_Power_ON && state.flag_Ans02) showRunningUnit(game);
   for (const ArmPanel& arm : kArmPanels) {
     game.setShown(arm.lockAwaited, !(state.*arm.attached));
+    game.setShown(arm.armAwaited, state.PU_Level >= kArmLocksPowerLevel);
     showArmSign(game, arm, arm.sign);
     if (state.*arm.attached) showArmPanel(game, arm);
   }

@@ -23,6 +23,9 @@ inline constexpr ElementRange kEmuPictures = map1_2.range(63, 67);
 inline constexpr Element kBarScreens[] = {map1_2[72], map1_2[82]};
 
 inline constexpr int kArmPieces = 3;
+/// The arms' locks are among those that raise the power from this level; below it they show the level, as the
+/// module's other later locks do, rather than an arm that is not outside yet.
+inline constexpr int kArmLocksPowerLevel = 2;
 
 /// An arm's switch and cover. The right arm's elements lie ten after the left one's.
 struct ArmPanel {
@@ -32,6 +35,8 @@ struct ArmPanel {
   int first;
   /// The lock's faint look while the arm outside is not whole.
   Element lockAwaited;
+  /// In it, the arm that it waits for, which gives way to the power level until that is reached.
+  Element armAwaited;
   /// The arm's pieces outside, from the shoulder.
   Flag pieces[kArmPieces];
   /// The pieces of the arm drawn beside `lockAwaited`, numbered from 1.
@@ -55,6 +60,7 @@ inline constexpr ArmPanel kArmPanels[] = {
      .automatic = &State::Flag1_ArmL_Auto,
      .first = 40,
      .lockAwaited = Element{"armLockWaitsL"},
+     .armAwaited = Element{"armLockWaitsForArmL"},
      .pieces = {&State::Flag_ArmL1_Attach, &State::Flag_ArmL2_Attach, &State::Flag_ArmL3_Attach},
      .sign = ElementArray{"armSignL"}},
     {.attached = &State::Flag1_ArmR_AllAttach,
@@ -62,6 +68,7 @@ inline constexpr ArmPanel kArmPanels[] = {
      .automatic = &State::Flag1_ArmR_Auto,
      .first = 50,
      .lockAwaited = Element{"armLockWaitsR"},
+     .armAwaited = Element{"armLockWaitsForArmR"},
      .pieces = {&State::Flag_ArmR1_Attach, &State::Flag_ArmR2_Attach, &State::Flag_ArmR3_Attach},
      .sign = ElementArray{"armSignR"}},
 };

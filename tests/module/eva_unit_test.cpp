@@ -292,8 +292,15 @@ TEST_F(EvaUnit, TheWallsMonitorShowsTheEmblemOfEachClueThatItsCloseUpHolds) {
 }
 
 // Until its arm outside is whole, an arm's lock shows faintly on its cover and refuses a tap, and the power unit's
-// list of locks shows it waiting for the arm. Both signs draw bright only the pieces that are still missing.
+// list of locks shows it waiting for the arm. Both signs draw bright only the pieces that are still missing. Below
+// the power level of its tier, the cover shows that level instead of the arm.
 TEST_F(EvaUnit, AnArmsLockWaitsVisiblyForItsArm) {
+  for (int level = 1; level <= 2; ++level) {
+    startWith(atEvaUnit(level));
+    EXPECT_TRUE(visible(Element{"armLockWaitsL"}));
+    EXPECT_EQ(visible(Element{"armLockWaitsForArmL"}), level == 2) << level;
+  }
+
   const auto expectMissingHand = [this](std::string_view pieces) {
     const ElementArray sign{pieces};
     EXPECT_FALSE(visible(sign[1]) || visible(sign[2])) << pieces;
