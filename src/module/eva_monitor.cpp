@@ -22,29 +22,46 @@ struct Slot {
   Element picture;
   int tier;
   std::vector<Flag> needs;
+  /// For a wing section: its truss and paddles, in the order of `needs`, each drawn over the slot once it is fitted.
+  ElementArray pieces{};
 };
 
 // clang-format off
 const Slot kSlots[] = {
-    {CI_Map1_2EVAM_TrussR1, 0, {&State::Flag_TrussR01_Attach, &State::Flag_PaduleR01_Attach, &State::Flag_PaduleR02_Attach}},
-    {CI_Map1_2EVAM_TrussL1, 0, {&State::Flag_TrussL01_Attach, &State::Flag_PaduleL01_Attach, &State::Flag_PaduleL02_Attach}},
-    {CI_Map1_2EVAM_TrussR2, 1, {&State::Flag_TrussR02_Attach, &State::Flag_PaduleR03_Attach, &State::Flag_PaduleR04_Attach}},
-    {CI_Map1_2EVAM_TrussL2, 1, {&State::Flag_TrussL02_Attach, &State::Flag_PaduleL03_Attach, &State::Flag_PaduleL04_Attach}},
+    {CI_Map1_2EVAM_TrussR1, 0, {&State::Flag_TrussR01_Attach, &State::Flag_PaduleR01_Attach, &State::Flag_PaduleR02_Attach},
+     ElementArray{"evaSectionPiecesR1"}},
+    {CI_Map1_2EVAM_TrussL1, 0, {&State::Flag_TrussL01_Attach, &State::Flag_PaduleL01_Attach, &State::Flag_PaduleL02_Attach},
+     ElementArray{"evaSectionPiecesL1"}},
+    {CI_Map1_2EVAM_TrussR2, 1, {&State::Flag_TrussR02_Attach, &State::Flag_PaduleR03_Attach, &State::Flag_PaduleR04_Attach},
+     ElementArray{"evaSectionPiecesR2"}},
+    {CI_Map1_2EVAM_TrussL2, 1, {&State::Flag_TrussL02_Attach, &State::Flag_PaduleL03_Attach, &State::Flag_PaduleL04_Attach},
+     ElementArray{"evaSectionPiecesL2"}},
     {CI_Map1_2EVAM_Amtenna1, 1, {&State::Flag1_TopArm_ON, &State::Flag1_Reflector01_Attach}},
-    {CI_Map1_2EVAM_TrussR3, 2, {&State::Flag_TrussR03_Attach, &State::Flag_PaduleR05_Attach, &State::Flag_PaduleR06_Attach}},
-    {CI_Map1_2EVAM_TrussL3, 2, {&State::Flag_TrussL03_Attach, &State::Flag_PaduleL05_Attach, &State::Flag_PaduleL06_Attach}},
+    {CI_Map1_2EVAM_TrussR3, 2, {&State::Flag_TrussR03_Attach, &State::Flag_PaduleR05_Attach, &State::Flag_PaduleR06_Attach},
+     ElementArray{"evaSectionPiecesR3"}},
+    {CI_Map1_2EVAM_TrussL3, 2, {&State::Flag_TrussL03_Attach, &State::Flag_PaduleL05_Attach, &State::Flag_PaduleL06_Attach},
+     ElementArray{"evaSectionPiecesL3"}},
     {CI_Map1_2EVAM_BottomArms1, 2, {&State::Flag1_TopArm_ON, &State::Flag1_ArmR_AllAttach, &State::Flag1_ArmL_AllAttach}},
     {CI_Map1_2EVAM_PaddleR7, 3, {&State::Flag_PaduleR07_Attach}},
     {CI_Map1_2EVAM_PaddleL7, 3, {&State::Flag_PaduleL07_Attach}},
 };
 // clang-format on
 
+void showSlot(GameManager& game, const Slot& slot, bool tierComplete) {
+  const State& state = game.state;
+  showOnMonitor(game, slot.picture, tierComplete || allSet(state, slot.needs));
+  if (slot.pieces.name.empty()) return;
+  for (std::size_t piece = 0; piece < slot.needs.size(); ++piece) {
+    game.setShown(slot.pieces[static_cast<int>(piece)], tierComplete || state.*slot.needs[piece]);
+  }
+}
+
 void showTier(GameManager& game, int tier) {
   const State& state = game.state;
   const bool complete = state.*kPowerTiers[tier].complete;
   if (!complete && !(state.*kPowerLevelFlags[tier])) return;
   for (const Slot& slot : kSlots) {
-    if (slot.tier == tier) showOnMonitor(game, slot.picture, complete || allSet(state, slot.needs));
+    if (slot.tier == tier) showSlot(game, slot, complete);
   }
   if (tier < kLastTier) game.setShown(kTierSigns[tier], !complete);
 

@@ -291,6 +291,19 @@ TEST_F(EvaUnit, TheWallsMonitorShowsTheEmblemOfEachClueThatItsCloseUpHolds) {
   }
 }
 
+// A section still to be finished shows over its dashed outline the truss and paddles that are already on.
+TEST_F(EvaUnit, ASectionStillToBeFinishedShowsItsFittedPieces) {
+  State progress = atEvaUnit(0);
+  progress.Flag_TrussR01_Attach = progress.Flag_PaduleR02_Attach = true;
+  startWith(progress);
+  tapAndWait({kOpenMonitor});
+  const ElementArray right{"evaSectionPiecesR1"};
+  const ElementArray left{"evaSectionPiecesL1"};
+  EXPECT_EQ(diagram(), "?..?.......");
+  EXPECT_TRUE(visible(right[0]) && visible(right[2]));
+  EXPECT_FALSE(visible(right[1]) || visible(left[0]) || visible(left[1]) || visible(left[2]));
+}
+
 // Until its arm outside is whole, an arm's lock shows faintly on its cover and refuses a tap, and the power unit's
 // list of locks shows it waiting for the arm. Both signs draw bright only the pieces that are still missing. Below
 // the power level of its tier, the cover shows that level instead of the arm.
