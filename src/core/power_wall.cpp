@@ -33,6 +33,7 @@ bool hasTasks(const State& state) { return state.Flag1_PowOFF_AllAttach && !stat
 void showNextTask(GameManager& game) {
   const State& state = game.state;
   game.setShown(kLightPanel, !state.Flag1_Pow_LightON);
+  game.setShown(kRepairsRequest, state.Flag1_Pow_LightON && !state.Flag_PowerUnit_Ready);
   if (!state.Flag1_Pow_LightON) return game.hideBoth(kDiagram);
   const bool wantsChip = state.Flag_PowerUnit_Ready && !state.flag_Use01;
   game.setShownBoth(kDiagram, !wantsChip);

@@ -19,6 +19,8 @@ inline constexpr Element kChip = map1_1[61];
 inline constexpr Element kChipSocketButton = map1_1[62];
 inline constexpr Element kFullPowerMark = map1_1[64];
 inline constexpr Element kLightPanel = map1_1[75];
+/// The monitor's page that asks for the loose instruments back, until the unit is mended.
+inline constexpr Element kRepairsRequest{"powerRepairsRequest"};
 inline constexpr Element kLevelRaisedMark = map1_1[77];
 inline constexpr Element kLevelReadyMark = map1_1[78];
 

@@ -43,7 +43,7 @@ void Map1_1_LightEwitchON01(GameManager& game) {
   steadyLight(game);
   game.showBoth(kDiagram);
   lightSystemPaddles(game);
-  game.show(kMonitorButton);
+  game.show(kMonitorButton, kRepairsRequest);
   game.hide(kLightPanel);
   game.after(1300ms, BGMCtrl);
 }

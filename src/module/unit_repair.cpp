@@ -58,6 +58,7 @@ bool becomesReady(GameManager& game, int wall) {
 void PowUnit_AllFixCheck(GameManager& game) {
   if (!becomesReady(game, 1)) return;
   game.hideBoth(power_wall::kDiagram);
+  game.hide(power_wall::kRepairsRequest);
   game.show(power_wall::kChipRequest);
 }
 

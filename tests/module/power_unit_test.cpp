@@ -18,6 +18,8 @@ constexpr std::string_view kCloseMonitor = "PushButton_Close_CI_Map1_1";
 constexpr std::string_view kLevelUp = "PushButton_CI_PUMM_PowLvUp";
 constexpr std::string_view kLowerMonitor = "PushButton_Map1_1_MainM_Down";
 constexpr std::string_view kNote = "PushButton_Map1_1_Que15_2";
+/// The monitor's page that asks for the loose instruments back.
+constexpr Element kRepairsPage{"powerRepairsRequest"};
 
 State with(State state, const Assembly& assembly) {
   state.*assembly.complete = true;
@@ -92,6 +94,7 @@ TEST_F(PowerUnit, TheLightFreesTheLoosePartsOfEveryView) {
   EXPECT_TRUE(state().Flag1_Pow_LightON);
   EXPECT_FALSE(canTap(kLightSwitch));
   EXPECT_TRUE(canTap(kMonitor) && canTap("PushButton_Map1_1_FloatMeterL01"));
+  EXPECT_TRUE(visible(kRepairsPage));
   for (const Element lit : {map1_2[102], map1_3[93], map1_4[98], map1_4a[1], map1_W[3], map1_W[8]}) {
     EXPECT_TRUE(shown(lit)) << lit.name();
   }
@@ -100,8 +103,10 @@ TEST_F(PowerUnit, TheLightFreesTheLoosePartsOfEveryView) {
 TEST_F(PowerUnit, TheChipGoesOnlyIntoARepairedUnitAndSwitchesThePowerOn) {
   startWith(withChipAwake(litModule()));
   EXPECT_FALSE(canTap(kChipSocket));
+  EXPECT_TRUE(visible(kRepairsPage));
   tapAndWait(
       {"PushButton_Map1_1_FloatMeterR01", "PushButton_Map1_1_FloatMeterL01", "PushButton_Map1_1_FloatLvMonitor01"}, 2s);
+  EXPECT_FALSE(visible(kRepairsPage));
   EXPECT_THAT(soundsOf(kChipSocket), ElementsAre("0 SE_UI[12]", "300 SE_UI[13]", "300 SE_BG[10]", "1500 SE_BG[4]",
                                                  "3000 SE_BG[53]", "4000 SE_UI[6]"));
   EXPECT_TRUE(state().Flag0_Power_ON && state().Flag0_Pow_Lv0 && state().flag_Use01);
