@@ -40,6 +40,9 @@ void Back_Map1_H1_03(GameManager& game) {
   game.state.inSpace = false;
   // The heart is seen to leave once the fade lifts, as the character leaves the airlock.
   game.setShown(kHeartSpent, takeToll(game.state));
+  // Whichever way the walk ended, what it brought in and what it cost are kept, so that an app killed now does not
+  // lose it (the monitor's button saves only as the walk ends, and running out of moves did not save at all).
+  game.after(100ms, MakeSavePoint);
 }
 
 void Back_Map1_H1_02(GameManager& game) {

@@ -76,7 +76,7 @@ TEST_F(TravelTest, ANewPlayerGoesOutWithoutArrowsAndComesBackThroughTheMonitor) 
   EXPECT_TRUE(state().inModule && !state().inSpace && shown(BGM_obj[1]) && !shown(BGM_obj[7]));
   EXPECT_EQ(state().Life_Stamina, 2);
   EXPECT_FALSE(state().Flag_Body_Clean || state().Flag_Body_Refresh || state().Flag_Body_Relax);
-  EXPECT_EQ(saved().Life_Stamina, 3);
+  EXPECT_EQ(saved().Life_Stamina, 2);
   EXPECT_TRUE(canTap("PushButton_Map1_H_GoEVA01") && canTap("PushButton_MapMove_Down"));
 }
 
@@ -130,10 +130,32 @@ TEST_F(TravelTest, OutOfMovesAnyArrowReelsTheCharacterIn) {
   expectRoomDeafFor(6200ms);
   EXPECT_THAT(timeline(EventKind::Step, start),
               ElementsAre("200 MapFlagOFF", "2000 AcLim0_Back_Map2_5", "2200 Back_Map1_H1_01", "4200 Back_Map1_H1_02",
-                          "5200 Back_Map1_H1_03", "5500 HatchPressSE", "6200 Back_Map1_H1_04"));
+                          "5200 Back_Map1_H1_03", "5300 MakeSavePoint", "5500 HatchPressSE", "6200 Back_Map1_H1_04"));
   EXPECT_EQ(state().MapNo, MAP_1_H1);
   EXPECT_EQ(state().Life_Stamina, 0);
   EXPECT_FALSE(shown(kOutOfMovesOverlay));
+}
+
+// A walk that ran out of moves is kept, with its cost, as one that the monitor ended is, once the character is in.
+TEST_F(TravelTest, EveryWalkIsSavedOnceTheCharacterIsBackInside) {
+  for (const bool outOfMoves : {true, false}) {
+    SCOPED_TRACE(outOfMoves ? "out of moves" : "by the monitor");
+    startOutside(1);
+    state().Life_Stamina = 2;
+    state().Flag_TrussL01_Attach = true;
+    if (outOfMoves) {
+      flyTo(*this, {4, 1, 2, 3, 6});
+      tap("PushButton_Map2Move_Up");
+      wait(7s);
+    } else {
+      comeInside(*this);
+    }
+    ASSERT_EQ(state().MapNo, MAP_1_H1);
+    const State kept = saved();
+    EXPECT_EQ(kept.MapNo, MAP_1_H1);
+    EXPECT_EQ(kept.Life_Stamina, 1);
+    EXPECT_TRUE(kept.Flag_TrussL01_Attach && kept.inModule && !kept.inSpace);
+  }
 }
 
 TEST_F(TravelTest, AHeartIsSeenToLeaveOnlyWhenOneIsSpent) {
