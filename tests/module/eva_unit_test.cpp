@@ -139,7 +139,8 @@ TEST_F(EvaUnit, TheMonitorNamesOneNextTaskAtEveryStage) {
     engine().scene().object(CI_map1_2[1]).forEach([&](const SceneObject& object) {
       if (!object.caption || !object.visible()) return;
       const std::string_view key = object.caption->key;
-      const bool isLabel = key == "eva.unit" || key == "eva.power_level" || key == "eva.done" || key == "eva.to_do";
+      const bool isLabel =
+          key == "eva.unit" || key == "eva.power_level" || key == "eva.done" || key == "eva.to_do" || key == "eva.clue";
       if (key.starts_with("eva.") && !isLabel && !key.starts_with("eva.tier")) tasks.emplace_back(key);
     });
     EXPECT_THAT(tasks, ElementsAre("eva." + stage.task)) << "level " << stage.level;
