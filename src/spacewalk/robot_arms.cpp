@@ -1,5 +1,6 @@
 #include "spacewalk/robot_arms.h"
 
+#include "core/eva_wall.h"
 #include "core/outside_animations.h"
 #include "spacewalk/character.h"
 #include "spacewalk/fitting.h"
@@ -20,9 +21,8 @@ struct RobotArm {
   int whole;
   /// In `map2_8`.
   int firstLoose;
-  Flag attached[kHand];
-  Flag complete;
-  Flag automatic;
+  /// Its flags, as its switch and cover on the EVA wall read them.
+  const eva_wall::ArmPanel& panel;
   /// Keeps the two arms out of step.
   Milliseconds workDelay;
 
@@ -36,20 +36,8 @@ struct RobotArm {
 };
 
 constexpr RobotArm kArms[] = {
-    {.side = "L",
-     .whole = 60,
-     .firstLoose = 6,
-     .attached = {&State::Flag_ArmL1_Attach, &State::Flag_ArmL2_Attach, &State::Flag_ArmL3_Attach},
-     .complete = &State::Flag1_ArmL_AllAttach,
-     .automatic = &State::Flag1_ArmL_Auto,
-     .workDelay = 100ms},
-    {.side = "R",
-     .whole = 50,
-     .firstLoose = 9,
-     .attached = {&State::Flag_ArmR1_Attach, &State::Flag_ArmR2_Attach, &State::Flag_ArmR3_Attach},
-     .complete = &State::Flag1_ArmR_AllAttach,
-     .automatic = &State::Flag1_ArmR_Auto,
-     .workDelay = 1100ms},
+    {.side = "L", .whole = 60, .firstLoose = 6, .panel = eva_wall::kArmPanels[0], .workDelay = 100ms},
+    {.side = "R", .whole = 50, .firstLoose = 9, .panel = eva_wall::kArmPanels[1], .workDelay = 1100ms},
 };
 
 void showPiece(GameManager& game, const RobotArm& arm, int piece) {
@@ -58,7 +46,7 @@ void showPiece(GameManager& game, const RobotArm& arm, int piece) {
 }
 
 void mount(GameManager& game, const RobotArm& arm, int piece) {
-  if (refusedWithout(game, piece == kUpperArm ? nullptr : arm.attached[piece - 2])) return;
+  if (refusedWithout(game, piece == kUpperArm ? nullptr : arm.panel.pieces[piece - 2])) return;
   game.play(UiSound::PickUp);
   holdInput(game);
   game.hide(arm.loose(piece));
@@ -78,8 +66,8 @@ void tighten(GameManager& game, const RobotArm& arm, int piece) {
 
 void secure(GameManager& game, const RobotArm& arm, int piece) {
   game.play(piece == kHand ? UiSound::SetComplete : UiSound::StepDone);
-  if (piece == kHand) game.state.*arm.complete = true;
-  game.state.*arm.attached[piece - 1] = true;
+  if (piece == kHand) game.state.*arm.panel.attached = true;
+  game.state.*arm.panel.pieces[piece - 1] = true;
   releaseInput(game);
 }
 
@@ -104,7 +92,7 @@ void rest(GameManager& game, const RobotArm& arm) {
 /// The upper arm comes adrift at once, and each solved lock of the third tier releases one piece more.
 void showReleasedPieces(GameManager& game, const RobotArm& arm) {
   for (int piece = kUpperArm; piece <= kHand && piece - 1 <= game.state.PowLv2_Flo; ++piece) {
-    const bool attached = game.state.*arm.attached[piece - 1];
+    const bool attached = game.state.*arm.panel.pieces[piece - 1];
     game.setShown(arm.loose(piece), !attached);
     if (attached) {
       showPiece(game, arm, piece);
@@ -119,7 +107,7 @@ void showReleasedPieces(GameManager& game, const RobotArm& arm) {
 void showRobotArms(GameManager& game) {
   for (const RobotArm& arm : kArms) {
     if (game.state.Flag1_EVA_Arms_Start) showReleasedPieces(game, arm);
-    if (!(game.state.*arm.automatic)) continue;
+    if (!(game.state.*arm.panel.automatic)) continue;
     if (game.state.Flag1_CoreM_ON) {
       rest(game, arm);
     } else {
