@@ -12,6 +12,8 @@ constexpr ElementArray kRadar = CI_EVAU_DebriRader;
 /// The UFO, the lab, the rocket and the base.
 constexpr ElementRange kLandmarks = kRadar.range(1, 4);
 constexpr int kLandmarkLevel = 2;
+/// Dewy only comes out of the rocket once Olly has oiled the care capsule's stuck box.
+constexpr Element kDewyWaitsForOlly{"radarDewyWaitsForOlly"};
 
 /// Marked from a power level on, until it is taken.
 struct Find {
@@ -102,6 +104,7 @@ void EVAUnit_MainMonitor_Rader_ON(GameManager& game) {
   game.setShown(kJointQuestion.group, !jointOpen);
   if (!jointOpen) game.show(kJointQuestion.button);
   markFinds(game);
+  game.setShown(kDewyWaitsForOlly, !game.state.flag_Use03);
   for (const Decorations& set : kDecorations) markDecorations(game, set);
   for (const RadarArm& arm : kRadarArms) markArmParts(game, arm);
 }

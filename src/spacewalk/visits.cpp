@@ -32,6 +32,7 @@ constexpr Element kDewysDecorations[] = {CI_map2_3[14], CI_map2_3[15], CI_map2_3
 constexpr int kDewy = 4;
 
 constexpr Element kLooseItem4 = CI_map2_7[6];
+constexpr Element kDewyWaitsForOlly{"dewyWaitsForOlly"};
 constexpr Element kTreeInBloom = CI_map2_7[7];
 
 constexpr Element kCoreDebris = CI_map2_9[6];
@@ -88,6 +89,7 @@ void PushButton_CI_Map2_LabM_Use04(GameManager& game) {
 }
 
 void furnishRocket(GameManager& game) {
+  game.setShown(kDewyWaitsForOlly, !game.state.flag_Use03);
   if (game.state.flag_Use03) game.setShown(kLooseItem4, !game.state.flag_Item04);
   if (game.state.PU_Level >= kExtrasLevel) game.show(kTreeInBloom);
 }

@@ -190,6 +190,18 @@ TEST_F(EvaUnit, TheRadarMarksEachFindInItsAreaUntilItIsTaken) {
   EXPECT_THAT(markedIn(9), ElementsAre("finds/recipe08"));
 }
 
+TEST_F(EvaUnit, TheRadarMarksDewyAsWaitingForOllyUntilHeHasHelped) {
+  constexpr Element kWaitsForOlly{"radarDewyWaitsForOlly"};
+  startWith(atEvaUnit(2));
+  tapAndWait({kOpenMonitor});
+  EXPECT_TRUE(visible(CI_EVAU_DebriRader[30]));
+  EXPECT_TRUE(visible(kWaitsForOlly));
+  state().flag_Use03 = true;
+  reopenMonitor();
+  EXPECT_TRUE(visible(CI_EVAU_DebriRader[30]));
+  EXPECT_FALSE(visible(kWaitsForOlly));
+}
+
 TEST_F(EvaUnit, TheMonitorReleasesTheArmPartsAndTheTiersLocksBringMore) {
   State progress = atEvaUnit(2);
   progress.Flag1_CoreM_Attach = true;

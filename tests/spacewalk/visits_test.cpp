@@ -180,11 +180,14 @@ TEST_F(VisitsTest, DewyWatersThePlanterInTheDecorationsSheHas) {
 
 TEST_F(VisitsTest, TheFourthCompanionTurnsUpInTheRocketOnceTheThirdHasHelped) {
   constexpr auto kCompanion = "PushButton_CI_Map2_Rocket_Item04_Get";
+  constexpr Element kWaitsForOlly{"dewyWaitsForOlly"};
   startAt(kRocket, poweredModule(2));
   enter(kRocket);
   EXPECT_FALSE(canTap(kCompanion));
+  EXPECT_TRUE(visible(kWaitsForOlly)) << "the empty swing says whom Dewy waits for";
   state().flag_Use03 = true;
   comeAgain(kRocket);
+  EXPECT_FALSE(visible(kWaitsForOlly));
   tapAndWait({kCompanion, "PushButton_Close_ItemsCI"});
   EXPECT_TRUE(saved().flag_Item04);
   comeAgain(kRocket);
