@@ -13,6 +13,22 @@ void UIItemIcon_Update(GameManager& game) {
   }
 }
 
+void markDecorationsToFit(GameManager& game) {
+  constexpr std::array<Element, std::size(kCompanionFlags)> kPlus = {
+      Element{"decorationToFit1"}, Element{"decorationToFit2"}, Element{"decorationToFit3"},
+      Element{"decorationToFit4"}, Element{"decorationToFit5"}};
+  const State& state = game.state;
+  for (int item = 1; item <= std::ssize(kCompanionFlags); ++item) {
+    const CompanionFlags& companion = kCompanionFlags[item - 1];
+    const Flags found = piecesFoundFlags(item);
+    bool waiting = false;
+    for (std::size_t piece = 0; piece < found.size(); ++piece) {
+      waiting = waiting || (state.*found[piece] && !(state.*companion.decorations[piece]));
+    }
+    game.setShown(kPlus[item - 1], state.*companion.owned && waiting);
+  }
+}
+
 void showExitBadge(GameManager& game, int grade) { game.showOnly(kExitBadges, kExitBadges.first + grade - 1); }
 
 }  // namespace perigee

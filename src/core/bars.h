@@ -5,6 +5,8 @@
 namespace perigee {
 
 void UIItemIcon_Update(GameManager& game);
+/// A companion in the item bar wears a plus while a decoration found for it waits to be put on from its page.
+void markDecorationsToFit(GameManager& game);
 
 /// Good, great, perfect.
 inline constexpr ElementRange kExitBadges = UpperUI.range(2, 4);

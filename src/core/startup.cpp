@@ -75,6 +75,7 @@ void resumeGame(GameManager& game) {
   if (!roomToResumeIn(state.MapNo)) resumeIn(game, MAP_1_1);
   if (const auto room = roomToResumeIn(state.MapNo)) resumeIn(game, *room);
   UIItemIcon_Update(game);
+  markDecorationsToFit(game);
   if (const int grade = bestExit(state)) showExitBadge(game, grade);
 }
 

@@ -136,6 +136,7 @@ void fitDecoration(GameManager& game, const Companion& companion, int decoration
   game.play(UiSound::StepDone);
   showFitted(game, companion, decoration);
   game.state.*companion.flags().decorations[decoration] = true;
+  markDecorationsToFit(game);
   if (coreModuleInView(game, companion)) game.show(kWornCoreDecorations[decoration]);
   game.after(500ms, companion.step("DecoCheck"));
 }
@@ -186,6 +187,7 @@ void registerCompanion(GameManager& game, const Companion& companion) {
 void revealItem(GameManager& game, int item) {
   const Companion& companion = kCompanions[item - 1];
   UIItemIcon_Update(game);
+  markDecorationsToFit(game);
   openPage(game, companion);
   game.animate(companion.firstPicture(), "Scal_150_100_6f");
 }

@@ -1,5 +1,6 @@
 #include "spacewalk/pickups.h"
 
+#include "core/bars.h"
 #include "core/flag_families.h"
 #include "panels/collection.h"
 #include "panels/pickup.h"
@@ -49,7 +50,8 @@ void registerDecoration(GameManager& game, int index) {
                         .step = name + "_Get01",
                         .object = {first.array, first.index + piece},
                         .owned = kPieceFoundFlags[index],
-                        .entry = kFirstDecorationEntry + index});
+                        .entry = kFirstDecorationEntry + index,
+                        .alsoShow = markDecorationsToFit});
 }
 
 }  // namespace

@@ -145,6 +145,30 @@ TEST_F(Items, ThreeDecorationsCompleteEachCompanionForGood) {
   }
 }
 
+TEST_F(Items, TheBarMarksEachCompanionWithADecorationStillToPutOn) {
+  const auto marked = [&](int item) {
+    const std::string plus = "decorationToFit" + std::to_string(item);
+    return visible(Element{plus});
+  };
+  State progress = readyToDecorate();
+  progress.flag_Item05 = false;
+  progress.flag_Deb_I2Dc1 = progress.flag_Deb_I2Dc2 = progress.flag_Deb_I2Dc3 = false;
+  startWith(progress);
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(marked(2)) << "nothing found for it yet";
+  EXPECT_FALSE(marked(5)) << "not in the bar yet";
+
+  open(1);
+  tapAndWait({pieceButton(1, 1), pieceButton(1, 2)});
+  EXPECT_TRUE(marked(1)) << "one is still loose";
+  tapAndWait({pieceButton(1, 3), kClose}, 2500ms);
+  EXPECT_FALSE(marked(1));
+  EXPECT_TRUE(marked(3));
+  resume();
+  EXPECT_FALSE(marked(1));
+  EXPECT_TRUE(marked(3));
+}
+
 TEST_F(Items, CocosDecorationsAppearOnTheCoreModuleOnlyWhileItIsInView) {
   startWith(readyToDecorate());
   open(5);
