@@ -49,6 +49,7 @@ void showWhatTheLevelPowers(GameManager& game) {
   offer(game, kLeftBox, true);
   offer(game, kRightBox, true);
   game.setShown(kRightBoxFree, state.flag_Item03 || state.flag_Use03);
+  game.setShown(kRightBoxWantsOil, state.flag_Item03 && !state.flag_Use03);
   offer(game, kRelaxSocket, !state.Flag1_RelaxFunction);
   if (state.flag_Ans11 && !state.Flag1_RelaxFunction) game.show(Map1_3_RCover01_Unlock);
   if (state.PU_Level < 3) return;

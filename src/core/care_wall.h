@@ -25,6 +25,8 @@ inline constexpr Opener kRelaxSocket{map1_3[43], map1_3[45]};
 inline constexpr Opener kAllInOneSocket{map1_3[53], map1_3[55]};
 inline constexpr Opener kLeftBox{map1_3[62], map1_3[64]};
 inline constexpr Opener kRightBox{map1_3[72], map1_3[74]};
+/// The right box asks for the oil that Olly carries: he is at hand and has not yet seen to it.
+inline constexpr Element kRightBoxWantsOil{"rightBoxWantsOil"};
 
 /// Draws on each box's door what the box still holds.
 void showStock(GameManager& game);

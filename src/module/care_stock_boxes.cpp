@@ -108,6 +108,7 @@ void PushButton_map1_3_StockBoxR01(GameManager& game) {
   game.setShown(kAromaCartridge, !state.Flag_CareCTG_Aroma_Get);
   if (state.flag_Use03) return moveDoor(game, kRightBox, "_Open", "_Open01");
   holdModule(game, kRoomBlocker);
+  game.hide(care_wall::kRightBoxWantsOil);
   game.show(kOilCanAtWork);
   game.after(1500ms, Map1_3_StockBoxR_Use03_1);
 }

@@ -171,6 +171,14 @@ TEST_F(Care, ABoxWearsItsGripOnlyWhileATapOpensIt) {
   withOlly.flag_Item03 = true;
   begin(withOlly);
   EXPECT_TRUE(wears(right, "module/grip") && !wears(right, "ui/padlock"));
+  EXPECT_TRUE(wears(right, "care_unit/oil_drop")) << "asks for Olly's oil";
+  tap(kRightBox);
+  EXPECT_FALSE(visible(Element{"rightBoxWantsOil"})) << "the oil is on its way";
+
+  State oiled = withOlly;
+  oiled.flag_Use03 = true;
+  begin(oiled);
+  EXPECT_TRUE(wears(right, "module/grip") && !wears(right, "care_unit/oil_drop"));
 }
 
 TEST_F(Care, TheLeftBoxShutsWithItsPaperAndKeepsItsDoorHoweverSoon) {
