@@ -62,8 +62,17 @@ TEST_F(Care, NothingOnTheWallWorksInTheDarkAndEachLevelPowersMore) {
     begin(poweredModule(level));
     EXPECT_EQ(canTap(kCapsule), level >= 1);
     EXPECT_EQ(canTap(kLeftBox) || canTap(kRightBox), level >= 2);
-    for (int n = 0; n < 4; ++n) EXPECT_EQ(canTap(kSockets[n].cover), level >= std::max(n, 1)) << n;
+    int shut = 0;
+    for (int n = 0; n < 4; ++n) {
+      EXPECT_EQ(canTap(kSockets[n].cover), level >= std::max(n, 1)) << n;
+      shut += canTap(kSockets[n].cover) ? 0 : 1;
+    }
+    EXPECT_EQ(buttonsBoundTo("PushButton_NotYet"), shut) << "the covers that do not open refuse";
   }
+  begin(poweredModule(0));
+  EXPECT_THAT(soundsOf("PushButton_NotYet", 1s), ElementsAre("0 SE_UI[5]"));
+  begin(poweredModule(3), 4);
+  EXPECT_EQ(buttonsBoundTo("PushButton_NotYet"), 0) << "a fitted cartridge is not refused";
 }
 
 TEST_F(Care, CoversRefuseWithoutTheSoapOrShowTheirLock) {
