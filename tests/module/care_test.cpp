@@ -64,8 +64,9 @@ TEST_F(Care, NothingOnTheWallWorksInTheDarkAndEachLevelPowersMore) {
     EXPECT_EQ(canTap(kLeftBox) || canTap(kRightBox), level >= 2);
     int shut = 0;
     for (int n = 0; n < 4; ++n) {
-      EXPECT_EQ(canTap(kSockets[n].cover), level >= std::max(n, 1)) << n;
-      shut += canTap(kSockets[n].cover) ? 0 : 1;
+      const bool opens = canTap(kSockets[n].cover);
+      EXPECT_EQ(opens, level >= std::max(n, 1)) << n;
+      shut += opens ? 0 : 1;
     }
     EXPECT_EQ(buttonsBoundTo("PushButton_NotYet"), shut) << "the covers that do not open refuse";
   }
