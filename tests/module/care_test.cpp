@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/care_wall.h"
 #include "core/flag_families.h"
 #include "support/dials.h"
 #include "support/progress.h"
@@ -183,7 +184,7 @@ TEST_F(Care, ABoxWearsItsGripOnlyWhileATapOpensIt) {
   EXPECT_TRUE(wears(right, "module/grip") && !wears(right, "ui/padlock"));
   EXPECT_TRUE(wears(right, "care_unit/oil_drop")) << "asks for Olly's oil";
   tap(kRightBox);
-  EXPECT_FALSE(visible(Element{"rightBoxWantsOil"})) << "the oil is on its way";
+  EXPECT_FALSE(visible(care_wall::kRightBoxWantsOil)) << "the oil is on its way";
 
   State oiled = withOlly;
   oiled.flag_Use03 = true;
