@@ -69,7 +69,9 @@ TEST_F(Care, NothingOnTheWallWorksInTheDarkAndEachLevelPowersMore) {
       EXPECT_EQ(opens, level >= std::max(n, 1)) << n;
       shut += opens ? 0 : 1;
     }
-    EXPECT_EQ(buttonsBoundTo("PushButton_NotYet"), shut) << "the covers that do not open refuse";
+    const int boxesWaiting = level < 2 ? 2 : 0;
+    EXPECT_EQ(buttonsBoundTo("PushButton_NotYet"), shut + boxesWaiting)
+        << "the covers that do not open, and the boxes that wait for power, refuse";
   }
   begin(poweredModule(0));
   EXPECT_THAT(soundsOf("PushButton_NotYet", 1s), ElementsAre("0 SE_UI[5]"));
