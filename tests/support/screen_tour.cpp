@@ -1,6 +1,7 @@
 #include "support/screen_tour.h"
 
 #include "autoplay/auto_player.h"
+#include "core/elements.h"
 #include "core/flag_families.h"
 #include "core/lock_panel.h"
 #include "core/scene_names.h"
@@ -108,6 +109,11 @@ void ScreenTour::playTo(int ending) {
 void ScreenTour::glance() {
   if (engine().now() < nextGlance_) return;
   nextGlance_ = engine().now() + kGlance;
+  // What the start's fade still darkens is not yet in full view, however still its texts hold.
+  if (engine().scene().name() == kGameScene && visible(kStartFade)) {
+    stillGlances_ = 0;
+    return;
+  }
   DrawList texts = textsOnScreen();
   if (texts != lastGlance_) {
     lastGlance_ = std::move(texts);
