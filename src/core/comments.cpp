@@ -43,7 +43,7 @@ Element lineFor(const Comment& comment, Moment now) {
 
 bool isUp(const GameManager& game, const Comment& comment) { return game.scene().object(comment.bubble).shown; }
 
-// A bubble that is up is left to finish: its end step is the only thing that takes it down. One that was asked for
+// A bubble that is up is left to finish, unless the player takes the step that it speaks of. One that was asked for
 // before the player took its step stays unsaid.
 void begin(GameManager& game, const Comment& comment) {
   if (game.state.*comment.made || isUp(game, comment)) return;
@@ -54,10 +54,15 @@ void begin(GameManager& game, const Comment& comment) {
   game.after(3s, comment.endStep);
 }
 
+/// Whether the line on show is that of the moment now, or the moment has none.
+bool saysWhatIsTrue(const GameManager& game, const Comment& comment) {
+  const std::optional<Moment> now = moment(game);
+  return !now || game.scene().object(lineFor(comment, *now)).shown;
+}
+
 /// If the moment passed while it spoke, it says the new one straight away.
 void end(GameManager& game, const Comment& comment) {
-  const std::optional<Moment> now = moment(game);
-  const bool stillTrue = !now || game.scene().object(lineFor(comment, *now)).shown;
+  const bool stillTrue = saysWhatIsTrue(game, comment);
   game.hide(comment.bubble);
   if (stillTrue) {
     game.state.*comment.made = true;
@@ -70,6 +75,12 @@ void end(GameManager& game, const Comment& comment) {
 
 void CI_Comm01_Disp_1(GameManager& game) { begin(game, kAboutTheDark); }
 void CI_Comm02_Disp_1(GameManager& game) { begin(game, kAboutTheHatch); }
+
+void withdrawPassedComments(GameManager& game) {
+  for (const Comment* comment : kComments) {
+    if (isUp(game, *comment) && (!moment(game) || !saysWhatIsTrue(game, *comment))) game.hide(comment->bubble);
+  }
+}
 
 void commentOnNextStep(GameManager& game) {
   for (const Comment* comment : kComments) {

@@ -8,6 +8,9 @@ namespace perigee {
 void CI_Comm01_Disp_1(GameManager& game);
 void CI_Comm02_Disp_1(GameManager& game);
 
+/// The player has pressed a switch: a bubble still asking for it goes at once, and its end step finds it gone.
+void withdrawPassedComments(GameManager& game);
+
 /// The system woke or its paddles came back: each bubble may speak again, of what comes next.
 void commentOnNextStep(GameManager& game);
 

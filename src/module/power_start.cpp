@@ -32,6 +32,7 @@ void Map1_1_MM_PowerON02(GameManager& game) {
 void PushButton_Map1_1_MM_PowerON(GameManager& game) {
   game.play(UiSound::Open);
   game.hide(kSystemSwitch);
+  withdrawPassedComments(game);
   game.showBoth(kStandbyLamp);
   game.show(kBootScreen);
   game.after(500ms, Map1_1_MM_PowerON01);
@@ -53,6 +54,7 @@ void PushButton_Map1_1_MM_LightON01(GameManager& game) {
   game.hide(kLightSwitch);
   flickerLightOn(game);
   game.state.Flag1_Pow_LightON = true;
+  withdrawPassedComments(game);
   game.after(1500ms, Map1_1_LightEwitchON01);
 }
 
