@@ -54,15 +54,15 @@ void begin(GameManager& game, const Comment& comment) {
   game.after(3s, comment.endStep);
 }
 
-/// Whether the line on show is that of the moment now, or the moment has none.
-bool saysWhatIsTrue(const GameManager& game, const Comment& comment) {
+/// Whether the line on show is that of the moment now.
+bool speaksOfNow(const GameManager& game, const Comment& comment) {
   const std::optional<Moment> now = moment(game);
-  return !now || game.scene().object(lineFor(comment, *now)).shown;
+  return now && game.scene().object(lineFor(comment, *now)).shown;
 }
 
 /// If the moment passed while it spoke, it says the new one straight away.
 void end(GameManager& game, const Comment& comment) {
-  const bool stillTrue = saysWhatIsTrue(game, comment);
+  const bool stillTrue = !moment(game) || speaksOfNow(game, comment);
   game.hide(comment.bubble);
   if (stillTrue) {
     game.state.*comment.made = true;
@@ -78,7 +78,7 @@ void CI_Comm02_Disp_1(GameManager& game) { begin(game, kAboutTheHatch); }
 
 void withdrawPassedComments(GameManager& game) {
   for (const Comment* comment : kComments) {
-    if (isUp(game, *comment) && (!moment(game) || !saysWhatIsTrue(game, *comment))) game.hide(comment->bubble);
+    if (isUp(game, *comment) && !speaksOfNow(game, *comment)) game.hide(comment->bubble);
   }
 }
 

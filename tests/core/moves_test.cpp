@@ -147,7 +147,10 @@ TEST_F(MovesTest, EachStepOutOfTheDarkIsCommentedOnOnceMore) {
   EXPECT_TRUE(visible(CI_Comment[13]));
   tap("PushButton_Map1_1_MM_LightON01");
   EXPECT_FALSE(visible(CI_Comment[1]));
-  wait(3s);
+  wait(1500ms);
+  ASSERT_TRUE(canTap("PushButton_Map1_1_FloatLvMonitor01"));
+  EXPECT_FALSE(visible(CI_Comment[1]));
+  wait(1500ms);
   EXPECT_FALSE(visible(CI_Comment[1]));
 }
 
